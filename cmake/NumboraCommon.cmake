@@ -1,0 +1,25 @@
+# The policy every target of the project shares: language level, warnings, sanitizers.
+add_library(numbora_common INTERFACE)
+target_compile_features(numbora_common INTERFACE cxx_std_20)
+target_compile_options(numbora_common INTERFACE
+    -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor)
+if(NUMBORA_WERROR)
+    target_compile_options(numbora_common INTERFACE -Werror)
+endif()
+target_include_directories(numbora_common INTERFACE ${PROJECT_SOURCE_DIR})
+if(NUMBORA_SANITIZE)
+    target_compile_options(numbora_common INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(numbora_common INTERFACE -fsanitize=address,undefined)
+endif()
+
+# numbora_add_gtest(<name> SOURCES ... LIBS ...): one GoogleTest executable, its cases
+# registered with CTest. Widget tests run on the offscreen platform in a fixed locale.
+function(numbora_add_gtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE numbora_common ${ARG_LIBS} GTest::gtest GTest::gmock)
+    gtest_discover_tests(${name}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1"
+        DISCOVERY_TIMEOUT 60)
+endfunction()
