@@ -23,3 +23,18 @@ function(numbora_add_gtest name)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1"
         DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# numbora_link_later(<target> <lib>...): links <target> publicly with each <lib> that exists
+# once the whole tree is configured, so a folder may name libraries of folders that are
+# configured after it (or are not built in this configuration).
+function(numbora_link_later target)
+    cmake_language(EVAL CODE "
+        cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _numbora_link_existing ${target} ${ARGN})")
+endfunction()
+function(_numbora_link_existing target)
+    foreach(lib ${ARGN})
+        if(TARGET ${lib})
+            target_link_libraries(${target} PUBLIC ${lib})
+        endif()
+    endforeach()
+endfunction()

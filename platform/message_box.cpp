@@ -30,7 +30,9 @@ TMessageBoxes* Current = &ConsoleBoxes;
 
 } // namespace
 
-TMessageBoxes& MessageBoxes() { return *Current; }
+TMessageBoxes& MessageBoxes() {
+    return *Current;
+}
 
 TMessageBoxes* SetMessageBoxes(TMessageBoxes* boxes) {
     TMessageBoxes* previous = Current;

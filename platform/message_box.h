@@ -46,7 +46,9 @@ TMessageBoxes& MessageBoxes();
 TMessageBoxes* SetMessageBoxes(TMessageBoxes* boxes);
 
 // The two calls the program makes.
-inline void MessageBeep(TIcon kind) { MessageBoxes().Beep(kind); }
+inline void MessageBeep(TIcon kind) {
+    MessageBoxes().Beep(kind);
+}
 inline TAnswer MessageBox(TWindowHandle owner, const std::string& text, const std::string& caption,
                           TIcon icon, TButtons buttons) {
     return MessageBoxes().Show(owner, text, caption, icon, buttons);

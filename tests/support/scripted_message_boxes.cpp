@@ -52,9 +52,13 @@ TEvent Box(std::string text, std::string caption, TIcon icon, TButtons buttons) 
 TScriptedMessageBoxes::TScriptedMessageBoxes(std::initializer_list<TAnswer> answers)
     : Answers(answers), Previous(SetMessageBoxes(this)) {}
 
-TScriptedMessageBoxes::~TScriptedMessageBoxes() { SetMessageBoxes(Previous); }
+TScriptedMessageBoxes::~TScriptedMessageBoxes() {
+    SetMessageBoxes(Previous);
+}
 
-void TScriptedMessageBoxes::Beep(TIcon kind) { Recorded.push_back(test::Beep(kind)); }
+void TScriptedMessageBoxes::Beep(TIcon kind) {
+    Recorded.push_back(test::Beep(kind));
+}
 
 TAnswer TScriptedMessageBoxes::Show(TWindowHandle owner, const std::string& text,
                                     const std::string& caption, TIcon icon, TButtons buttons) {
