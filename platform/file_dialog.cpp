@@ -58,7 +58,6 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const TFileDialogSpec& 
                                                   : QFileDialog::AnyFile);
     dialog.setNameFilter(QString::fromStdString(QtNameFilter(spec.Filter)));
     dialog.setDefaultSuffix(QString::fromStdString(spec.DefaultExtension));
-    dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.AskBeforeOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
