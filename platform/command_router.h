@@ -59,7 +59,6 @@ public:
 
 private:
     void HookMenu(QMenu* menu);
-    bool Handles(int id) const;
 
     QPointer<QWidget> Window;
     TCommandTarget* Target = nullptr;

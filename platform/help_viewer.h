@@ -34,9 +34,10 @@ public:
     // The page of a context number from ":/help/contexts.txt", or nothing.
     static std::optional<QString> PageForContext(int context);
 
-private:
+    // Shows the window and brings it to the front.
     void Present();
 
+private:
     QTextBrowser* Pages;
     QPushButton* Back;
     QPushButton* Contents;

@@ -13,6 +13,7 @@
 //
 // `menu` arguments below are a QMenuBar or a QMenu (both hold their items as actions).
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <vector>

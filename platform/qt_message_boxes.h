@@ -6,6 +6,8 @@
 
 #include "platform/message_box.h"
 
+#include <memory>
+
 class QWidget;
 
 namespace numbora {
@@ -35,7 +37,7 @@ public:
 
 private:
     struct TSound;
-    TSound* Sound; // the libcanberra context, created on the first beep
+    std::unique_ptr<TSound> Sound; // the libcanberra context, created on the first beep
 };
 
 // Makes the Qt boxes the program's message boxes (for the life of the process).

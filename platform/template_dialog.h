@@ -10,6 +10,9 @@
 
 #include <QDialog>
 #include <QFont>
+#include <vector>
+
+class QButtonGroup;
 
 namespace numbora {
 
@@ -70,6 +73,8 @@ private:
     void BuildControl(const TControlTemplate& control);
 
     TDialogTemplate Template;
+    std::vector<QWidget*> Controls;     // in template order
+    QButtonGroup* RadioGroup = nullptr; // the radio group being built
     bool Valid = false;
     bool SetupDone = false;
     QFont Font;
