@@ -7,46 +7,46 @@
 
 namespace numbora {
 
-inline constexpr int16_t CmHelpContents = 100;
-inline constexpr int16_t CmHelpSearch = 101;
-inline constexpr int16_t CmHelpUsing = 102;
-inline constexpr int16_t CmAbout = 103;
-inline constexpr int16_t CmAddResult = 104;
-inline constexpr int16_t CmModifyWeightings = 105;
-inline constexpr int16_t CmStatisticsTable = 106;
-inline constexpr int16_t CmBarChart = 107;
-inline constexpr int16_t CmIncludeBonus = 108;
-inline constexpr int16_t CmViewResults = 109;
-inline constexpr int16_t CmNewRandomNumbers = 112;
-inline constexpr int16_t CmViewEntries = 113;
+inline constexpr int16_t IdHelpContents = 100;
+inline constexpr int16_t IdHelpSearch = 101;
+inline constexpr int16_t IdHelpUsing = 102;
+inline constexpr int16_t IdAbout = 103;
+inline constexpr int16_t IdAddResult = 104;
+inline constexpr int16_t IdModifyWeightings = 105;
+inline constexpr int16_t IdStatisticsTable = 106;
+inline constexpr int16_t IdBarChart = 107;
+inline constexpr int16_t IdIncludeBonus = 108;
+inline constexpr int16_t IdViewResults = 109;
+inline constexpr int16_t IdNewRandomNumbers = 112;
+inline constexpr int16_t IdViewEntries = 113;
 
-inline constexpr int16_t CmInputCard = 114;
-inline constexpr int16_t CmInputDialog = 115;
+inline constexpr int16_t IdInputCard = 114;
+inline constexpr int16_t IdInputDialog = 115;
 
-inline constexpr int16_t CmMarkovChains = 116;
-inline constexpr int16_t CmRandom = 117;
-inline constexpr int16_t CmLeastFrequent = 118;
-inline constexpr int16_t CmMostFrequent = 119;
+inline constexpr int16_t IdMarkovChains = 116;
+inline constexpr int16_t IdRandom = 117;
+inline constexpr int16_t IdLeastFrequent = 118;
+inline constexpr int16_t IdMostFrequent = 119;
 
-inline constexpr int16_t CmOutputCard = 120;
-inline constexpr int16_t CmAutoSave = 121;
-inline constexpr int16_t CmOutputNumbers = 122;
+inline constexpr int16_t IdOutputCard = 120;
+inline constexpr int16_t IdAutoSave = 121;
+inline constexpr int16_t IdOutputNumbers = 122;
 
-inline constexpr int16_t CmOpenResults = 124;
-inline constexpr int16_t CmRecentResult0 = 125; // to 129
-inline constexpr int16_t CmOpenEntries = 130;
-inline constexpr int16_t CmRecentEntry0 = 131; // to 135
-inline constexpr int16_t CmWaveFile = 136;
-inline constexpr int16_t CmRecentWave0 = 137; // to 141
-inline constexpr int16_t CmSaveEntries = 142;
-inline constexpr int16_t CmSaveEntriesAs = 143;
-inline constexpr int16_t CmSaveResults = 144;
-inline constexpr int16_t CmSaveResultsAs = 145;
-inline constexpr int16_t CmNewEntries = 146;
-inline constexpr int16_t CmNewResults = 147;
+inline constexpr int16_t IdOpenResults = 124;
+inline constexpr int16_t IdRecentResult0 = 125; // to 129
+inline constexpr int16_t IdOpenEntries = 130;
+inline constexpr int16_t IdRecentEntry0 = 131; // to 135
+inline constexpr int16_t IdWaveFile = 136;
+inline constexpr int16_t IdRecentWave0 = 137; // to 141
+inline constexpr int16_t IdSaveEntries = 142;
+inline constexpr int16_t IdSaveEntriesAs = 143;
+inline constexpr int16_t IdSaveResults = 144;
+inline constexpr int16_t IdSaveResultsAs = 145;
+inline constexpr int16_t IdNewEntries = 146;
+inline constexpr int16_t IdNewResults = 147;
 
 inline constexpr int16_t RecentSlots = 5;
 
-inline constexpr int CmExit = 24310;
+inline constexpr int IdExit = 24310;
 
 } // namespace numbora

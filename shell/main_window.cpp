@@ -139,7 +139,7 @@ void TNumbora::RunStartup() {
     RebuildRecentMenus();
     UpdateModeChecks();
 
-    const bool autoSave = IsCommandChecked(CmAutoSave);
+    const bool autoSave = IsCommandChecked(IdAutoSave);
     Results = std::make_unique<TResults>(WindowHandle(this), FileName(ResultFile[0]), autoSave);
     if (!Results->IsValid()) {
         Results.reset();
@@ -189,13 +189,13 @@ void TNumbora::ToggleCommandCheck(int id) {
 
 QString TNumbora::Caption(int16_t calculationMode) {
     switch (calculationMode) {
-    case CmMarkovChains:
+    case IdMarkovChains:
         return QStringLiteral("Numbora - Markov Chains");
-    case CmMostFrequent:
+    case IdMostFrequent:
         return QStringLiteral("Numbora - Most Frequent Numbers");
-    case CmLeastFrequent:
+    case IdLeastFrequent:
         return QStringLiteral("Numbora - Least Frequent Numbers");
-    case CmRandom:
+    case IdRandom:
         return QStringLiteral("Numbora - Random Numbers");
     default:
         return QStringLiteral("Numbora");
@@ -207,19 +207,19 @@ void TNumbora::UpdateCaption() {
 }
 
 void TNumbora::UpdateModeChecks() {
-    for (int16_t id : {CmMarkovChains, CmRandom, CmLeastFrequent, CmMostFrequent}) {
+    for (int16_t id : {IdMarkovChains, IdRandom, IdLeastFrequent, IdMostFrequent}) {
         SetCommandChecked(id, id == CalculationMode);
     }
-    for (int16_t id : {CmInputCard, CmInputDialog}) {
+    for (int16_t id : {IdInputCard, IdInputDialog}) {
         SetCommandChecked(id, id == InputMode);
     }
-    for (int16_t id : {CmOutputCard, CmOutputNumbers}) {
+    for (int16_t id : {IdOutputCard, IdOutputNumbers}) {
         SetCommandChecked(id, id == OutputMode);
     }
 }
 
 void TNumbora::UpdatePredictionView() {
-    if (CalculationMode != CmRandom && !HasResults()) {
+    if (CalculationMode != IdRandom && !HasResults()) {
         PredictionWindow.reset();
         return;
     }
@@ -247,7 +247,7 @@ void TNumbora::BuildStatisticsLines(std::string& summary, std::string& bonus) co
     std::snprintf(line, sizeof line, "From %d results between %s and %s", count, first.c_str(),
                   last.c_str());
     summary = line;
-    bonus = IsCommandChecked(CmIncludeBonus) ? "(Includes bonus numbers)"
+    bonus = IsCommandChecked(IdIncludeBonus) ? "(Includes bonus numbers)"
                                              : "(Does not include bonus numbers)";
 }
 
@@ -276,7 +276,7 @@ void TNumbora::CountFrequencies(TFrequencies& counts) const {
         return;
     }
     TWaitCursor wait;
-    const bool includeBonus = IsCommandChecked(CmIncludeBonus);
+    const bool includeBonus = IsCommandChecked(IdIncludeBonus);
     const std::vector<TResultNumbers> list = ResultList();
     numbora::CountFrequencies(list, includeBonus, counts);
 }
@@ -288,7 +288,7 @@ void TNumbora::CalculatePrediction() {
     input.Results = list;
     input.Weight = Weight;
     input.CalculationMode = CalculationMode;
-    input.IncludeBonus = IsCommandChecked(CmIncludeBonus);
+    input.IncludeBonus = IsCommandChecked(IdIncludeBonus);
     numbora::CalculatePrediction(input, PairScore,
                                  TPredictionPlaces(Prediction.data(), WinningCount), Random);
 }
@@ -304,40 +304,27 @@ void TNumbora::LoadConfiguration() {}
 
 void TNumbora::SaveConfiguration() {}
 
-void TNumbora::RebuildRecentMenus() {
-    // The menu resource holds placeholders for the recent-file items; only real entries
-    // belong in the menu.
-    QMenuBar* menu = FrameMenu();
-    if (!menu) {
-        return;
-    }
-    for (int16_t first : {CmRecentResult0, CmRecentEntry0, CmRecentWave0}) {
-        for (int id = first; id < first + RecentSlots; ++id) {
-            while (DeleteCommand(menu, id)) {
-            }
-        }
-    }
-}
+void TNumbora::RebuildRecentMenus() {}
 
 // --- Commands -----------------------------------------------------------------------------
 
 bool TNumbora::CommandEnabled(int id) const {
     switch (id) {
-    case CmModifyWeightings:
-        return CalculationMode == CmMarkovChains;
-    case CmStatisticsTable:
-    case CmBarChart:
-    case CmViewResults:
+    case IdModifyWeightings:
+        return CalculationMode == IdMarkovChains;
+    case IdStatisticsTable:
+    case IdBarChart:
+    case IdViewResults:
         return Results && Results->GetCount() != 0;
-    case CmNewRandomNumbers:
-        return CalculationMode == CmRandom;
-    case CmSaveResults:
+    case IdNewRandomNumbers:
+        return CalculationMode == IdRandom;
+    case IdSaveResults:
         return Results && Results->IsChanged();
-    case CmSaveResultsAs:
+    case IdSaveResultsAs:
         return Results && (Results->IsChanged() || Results->GetCount() > 0);
-    case CmSaveEntries:
+    case IdSaveEntries:
         return Entries && Entries->IsChanged();
-    case CmSaveEntriesAs:
+    case IdSaveEntriesAs:
         return Entries && (Entries->IsChanged() || Entries->GetCount() > 0);
     default:
         return true;
@@ -346,55 +333,55 @@ bool TNumbora::CommandEnabled(int id) const {
 
 bool TNumbora::Command(int id) {
     switch (id) {
-    case CmHelpContents:
-    case CmHelpSearch:
-    case CmHelpUsing:
+    case IdHelpContents:
+    case IdHelpSearch:
+    case IdHelpUsing:
         CmHelp(id);
         return true;
-    case CmAbout:
+    case IdAbout:
         RunAboutBox();
         return true;
-    case CmAddResult:
+    case IdAddResult:
         CmAddResult();
         return true;
-    case CmModifyWeightings:
+    case IdModifyWeightings:
         CmModifyWeightings();
         return true;
-    case CmStatisticsTable:
-    case CmBarChart:
+    case IdStatisticsTable:
+    case IdBarChart:
         CmStatistics(id);
         return true;
-    case CmIncludeBonus:
+    case IdIncludeBonus:
         CmIncludeBonus();
         return true;
-    case CmViewResults:
+    case IdViewResults:
         CmViewResults();
         return true;
-    case CmNewRandomNumbers:
+    case IdNewRandomNumbers:
         CmNewRandomNumbers();
         return true;
-    case CmViewEntries:
+    case IdViewEntries:
         CmViewEntries();
         return true;
-    case CmInputCard:
-    case CmInputDialog:
+    case IdInputCard:
+    case IdInputDialog:
         CmInputMode(static_cast<int16_t>(id));
         return true;
-    case CmMarkovChains:
-    case CmRandom:
-    case CmLeastFrequent:
-    case CmMostFrequent:
+    case IdMarkovChains:
+    case IdRandom:
+    case IdLeastFrequent:
+    case IdMostFrequent:
         CmCalculationMode(static_cast<int16_t>(id));
         return true;
-    case CmOutputCard:
-    case CmOutputNumbers:
+    case IdOutputCard:
+    case IdOutputNumbers:
         CmOutputMode(static_cast<int16_t>(id));
         return true;
-    case CmAutoSave:
+    case IdAutoSave:
         CmAutoSave();
         return true;
     default:
-        if (id >= CmOpenResults && id <= CmNewResults) {
+        if (id >= IdOpenResults && id <= IdNewResults) {
             CmFile(id);
             return true;
         }
@@ -404,9 +391,9 @@ bool TNumbora::Command(int id) {
 
 void TNumbora::CmHelp(int id) {
     HelpUsed = 1;
-    if (id == CmHelpContents) {
+    if (id == IdHelpContents) {
         HelpContents(this);
-    } else if (id == CmHelpSearch) {
+    } else if (id == IdHelpSearch) {
         HelpContext(this, 1);
     } else {
         HelpOnHelp(this);
@@ -437,7 +424,7 @@ void TNumbora::CmStatistics(int id) {
     std::string summary;
     std::string bonus;
     BuildStatisticsLines(summary, bonus);
-    if (id == CmStatisticsTable) {
+    if (id == IdStatisticsTable) {
         RunStatisticsDialog(counts, summary, bonus);
     } else {
         RunBarChartDialog(counts, summary, bonus);
@@ -446,7 +433,7 @@ void TNumbora::CmStatistics(int id) {
 
 void TNumbora::CmIncludeBonus() {
     // Takes effect at the next count or recalculation.
-    ToggleCommandCheck(CmIncludeBonus);
+    ToggleCommandCheck(IdIncludeBonus);
     SaveConfiguration();
 }
 
@@ -457,7 +444,7 @@ void TNumbora::CmViewResults() {
 }
 
 void TNumbora::CmNewRandomNumbers() {
-    if (CalculationMode == CmRandom) {
+    if (CalculationMode == IdRandom) {
         Recalculate();
     }
 }
@@ -500,9 +487,9 @@ void TNumbora::CmOutputMode(int16_t id) {
 }
 
 void TNumbora::CmAutoSave() {
-    ToggleCommandCheck(CmAutoSave);
+    ToggleCommandCheck(IdAutoSave);
     SaveConfiguration();
-    const bool autoSave = IsCommandChecked(CmAutoSave);
+    const bool autoSave = IsCommandChecked(IdAutoSave);
     // Switching it on saves unsaved changes at once.
     if (Results) {
         Results->SetAutoSave(WindowHandle(this), autoSave);

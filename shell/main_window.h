@@ -101,9 +101,9 @@ public:
     TPairScoreTable PairScore{};
     std::array<int16_t, ResultPlaces> Prediction{}; // six proposed numbers; the bonus place 0
     TWeights Weight = DefaultWeights;
-    int16_t CalculationMode = CmMarkovChains;
-    int16_t InputMode = CmInputCard;
-    int16_t OutputMode = CmOutputCard;
+    int16_t CalculationMode = IdMarkovChains;
+    int16_t InputMode = IdInputCard;
+    int16_t OutputMode = IdOutputCard;
     std::optional<QImage> BackgroundDib;           // the 256-colour picture
     std::optional<QList<QRgb>> BackgroundPalette;  // its palette; only together with it
     std::optional<QPixmap> BackgroundBitmap;       // the 16-colour picture

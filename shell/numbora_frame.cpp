@@ -30,7 +30,7 @@ TNumboraFrame::TNumboraFrame(std::unique_ptr<TNumbora> client)
 
     Commands->SetTarget(ClientWindow);
     // Exit closes the frame, which asks the client first.
-    Commands->SetHandler(CmExit, [this] { close(); });
+    Commands->SetHandler(IdExit, [this] { close(); });
     if (std::optional<TAcceleratorTable> table = LoadAcceleratorTable(AcceleratorsMain)) {
         Commands->SetAccelerators(std::move(*table));
     }
