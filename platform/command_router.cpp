@@ -101,7 +101,8 @@ bool TCommandRouter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != Window ||
+    // Keys that work the menu bar (after Alt or F10) are its own, as are those of a modal run.
+    if (widget == nullptr || widget->window() != Window || qobject_cast<QMenuBar*>(widget) ||
         QApplication::activeModalWidget() != nullptr) {
         return false;
     }

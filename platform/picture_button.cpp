@@ -2,6 +2,7 @@
 
 #include "platform/bitmaps.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -42,6 +43,18 @@ QSize TPictureButton::sizeHint() const {
 
 QSize TPictureButton::minimumSizeHint() const {
     return HasPicture() ? Normal.size() : QPushButton::minimumSizeHint();
+}
+
+bool TPictureButton::hitButton(const QPoint& pos) const {
+    return !PictureOnly && QPushButton::hitButton(pos);
+}
+
+void TPictureButton::keyPressEvent(QKeyEvent* event) {
+    if (PictureOnly) {
+        QWidget::keyPressEvent(event);
+    } else {
+        QPushButton::keyPressEvent(event);
+    }
 }
 
 void TPictureButton::paintEvent(QPaintEvent* event) {

@@ -337,6 +337,8 @@ void TTemplateDialog::CloseWindow(int code) {
 void TTemplateDialog::setVisible(bool visible) {
     if (visible && !SetupDone) {
         SetupDone = true;
+        // With its platform window made, the dialog knows its frame for the placement.
+        create();
         SetupWindow();
     }
     QDialog::setVisible(visible);

@@ -98,8 +98,10 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
         return false; // never put a file in the place of a directory, a device or a pipe
     }
     fs::path directory = target.parent_path();
-    std::string pattern = (directory.empty() ? fs::path(".") : directory) /
-                          ("." + target.filename().string() + ".XXXXXX");
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (directory.empty() ? fs::path(".") : directory) / name;
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
