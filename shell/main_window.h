@@ -104,9 +104,9 @@ public:
     int16_t CalculationMode = IdMarkovChains;
     int16_t InputMode = IdInputCard;
     int16_t OutputMode = IdOutputCard;
-    std::optional<QImage> BackgroundDib;           // the 256-colour picture
-    std::optional<QList<QRgb>> BackgroundPalette;  // its palette; only together with it
-    std::optional<QPixmap> BackgroundBitmap;       // the 16-colour picture
+    std::optional<QImage> BackgroundDib;          // the 256-colour picture
+    std::optional<QList<QRgb>> BackgroundPalette; // its palette; only together with it
+    std::optional<QPixmap> BackgroundBitmap;      // the 16-colour picture
     int16_t HelpUsed = 0;
 
 signals:

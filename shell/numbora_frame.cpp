@@ -58,10 +58,15 @@ void TNumboraFrame::AssignIcon(int iconId) {
 void TNumboraFrame::SetupWindow() {
     ClientWindow->SetupWindow();
     FitToClient();
+    // The window must exist for its frame to count in the placement.
+    winId();
     TPositionWindow(this, CentreWindow);
 }
 
 void TNumboraFrame::FitToClient() {
+    // The menu bar's height is known only once it has its style and font.
+    ensurePolished();
+    menuBar()->ensurePolished();
     layout()->activate();
     adjustSize();
 }

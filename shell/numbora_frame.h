@@ -41,7 +41,7 @@ private:
     // Fits the frame around the client, which sets the frame's size.
     void FitToClient();
 
-    TNumbora* ClientWindow; // owned as the central widget
+    TNumbora* ClientWindow;   // owned as the central widget
     TCommandRouter* Commands; // a child of the frame
 };
 

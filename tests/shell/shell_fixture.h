@@ -8,6 +8,7 @@
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
+#include "widgets/dialog_plus.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -73,8 +74,7 @@ protected:
     }
     int RunAddResultDialog() override { return Answer("AddResultDialog"); }
     int RunModifyWeightDialog() override { return Answer("ModifyWeightDialog"); }
-    int RunStatisticsDialog(const TFrequencies&, const std::string&,
-                            const std::string&) override {
+    int RunStatisticsDialog(const TFrequencies&, const std::string&, const std::string&) override {
         return Answer("StatisticsDialog");
     }
     int RunBarChartDialog(const TFrequencies&, const std::string&, const std::string&) override {

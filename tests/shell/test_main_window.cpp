@@ -6,12 +6,14 @@
 #include "platform/help_viewer.h"
 #include "platform/menu_resource.h"
 #include "platform/qt_message_boxes.h"
+#include "platform/template_dialog.h"
 #include "records/entries.h"
 #include "records/results.h"
 #include "shell/prediction_window.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -140,8 +142,8 @@ TEST_F(TShellTest, CommandsThatNeedResultsAreGreyedWithoutThem) {
     for (int id : needResults) {
         EXPECT_FALSE(EnabledWhenShown(*Frame, id)) << "empty collection: " << id;
     }
-    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7},
-                                        false));
+    ASSERT_TRUE(
+        Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7}, false));
     for (int id : needResults) {
         EXPECT_TRUE(EnabledWhenShown(*Frame, id)) << "one result: " << id;
     }
@@ -194,8 +196,8 @@ TEST_F(TShellTest, AGreyedCommandDoesNotRunFromItsKey) {
         Spy->CalculationMode = c.Mode;
         Spy->Steps.clear();
         QTest::keyClick(Spy, c.Key, c.Modifiers);
-        const bool ran = !Spy->Steps.empty() && Spy->Steps[0] == "Command " +
-                                                                     std::to_string(c.Command);
+        const bool ran =
+            !Spy->Steps.empty() && Spy->Steps[0] == "Command " + std::to_string(c.Command);
         EXPECT_EQ(ran, c.Runs) << "command " << c.Command << " in mode " << c.Mode;
         EXPECT_EQ(Spy->Steps.empty(), !c.Runs) << "command " << c.Command;
     }
@@ -226,10 +228,10 @@ TEST_F(TShellTest, ANewModeAppliesItsEffectsInOrder) {
                                "UpdatePredictionView", "UpdateModeChecks"};
     const Steps other = {"SaveConfiguration", "UpdateModeChecks"};
     const Case cases[] = {
-        {IdRandom, calculation},         {IdMostFrequent, calculation},
-        {IdLeastFrequent, calculation},  {IdMarkovChains, calculation},
-        {IdInputDialog, other},          {IdInputCard, other},
-        {IdOutputNumbers, other},        {IdOutputCard, other},
+        {IdRandom, calculation},        {IdMostFrequent, calculation},
+        {IdLeastFrequent, calculation}, {IdMarkovChains, calculation},
+        {IdInputDialog, other},         {IdInputCard, other},
+        {IdOutputNumbers, other},       {IdOutputCard, other},
     };
     for (const Case& c : cases) {
         Spy->Steps.clear();
@@ -306,8 +308,8 @@ TEST_F(TShellTest, RandomModeShowsThePredictionWithoutResultsAndMarkovRemovesIt)
 TEST_F(TShellTest, DialogsThatChangeSomethingRecalculate) {
     TScriptedMessageBoxes boxes;
     Spy->Results = std::make_unique<TResults>(WindowHandle(Spy), nullptr, false);
-    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7},
-                                        false));
+    ASSERT_TRUE(
+        Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7}, false));
     struct Case {
         int Command;
         int EndCode;
@@ -321,9 +323,7 @@ TEST_F(TShellTest, DialogsThatChangeSomethingRecalculate) {
          {"ModifyWeightDialog", "SaveConfiguration", "CalculatePrediction",
           "UpdatePredictionView"}},
         {IdModifyWeightings, IdCancel, {"ModifyWeightDialog"}},
-        {IdViewResults,
-         IdOk,
-         {"ListResultsDialog", "CalculatePrediction", "UpdatePredictionView"}},
+        {IdViewResults, IdOk, {"ListResultsDialog", "CalculatePrediction", "UpdatePredictionView"}},
         {IdViewResults, IdCancel, {"ListResultsDialog"}},
         {IdViewEntries, IdOk, {"ListEntriesDialog"}},
         {IdStatisticsTable, IdOk, {"StatisticsDialog"}},
@@ -354,15 +354,15 @@ TEST_F(TShellTest, AutoSaveReachesBothCollectionsAndSavesTheirChanges) {
     const std::string entries = Path("mine.ent");
     Spy->Results = std::make_unique<TResults>(WindowHandle(Spy), nullptr, false);
     Spy->Entries = std::make_unique<TEntries>(WindowHandle(Spy), nullptr, nullptr, false);
-    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7},
-                                        false));
+    ASSERT_TRUE(
+        Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7}, false));
     ASSERT_TRUE(Spy->Entries->AddEntry(WindowHandle(Spy), {1, 2, 3, 4, 5, 6}));
     // Bind both to files without writing them yet.
     Spy->Results->SetAutoSave(WindowHandle(Spy), false);
     ASSERT_TRUE(Spy->Results->SaveAs(WindowHandle(Spy), results.c_str()));
     ASSERT_TRUE(Spy->Entries->SaveAs(WindowHandle(Spy), entries.c_str()));
-    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "26/11/1994",
-                                        {8, 9, 10, 11, 12, 13, 14}, false));
+    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "26/11/1994", {8, 9, 10, 11, 12, 13, 14},
+                                        false));
     ASSERT_TRUE(Spy->Entries->AddEntry(WindowHandle(Spy), {7, 8, 9, 10, 11, 12}));
 
     Spy->Steps.clear();
@@ -389,10 +389,10 @@ TEST_F(TShellTest, StatisticsLinesDescribeTheLoadedResults) {
     EXPECT_EQ(summary, "No results loaded");
     EXPECT_EQ(bonus, "");
 
-    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "11/11/1995",
-                                        {8, 9, 10, 11, 12, 13, 14}, false));
-    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7},
+    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "11/11/1995", {8, 9, 10, 11, 12, 13, 14},
                                         false));
+    ASSERT_TRUE(
+        Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7}, false));
     Spy->BuildStatisticsLines(summary, bonus);
     EXPECT_EQ(summary, "From 2 results between 19/11/1994 and 11/11/1995");
     EXPECT_EQ(bonus, "(Does not include bonus numbers)");
@@ -426,8 +426,8 @@ TEST_F(TShellTest, ClosingAsksTheResultsThenTheEntries) {
         TScriptedMessageBoxes boxes;
         Spy->Results = std::make_unique<TResults>(WindowHandle(Spy), nullptr, false);
         Spy->Entries = std::make_unique<TEntries>(WindowHandle(Spy), nullptr, nullptr, false);
-        ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994",
-                                            {1, 2, 3, 4, 5, 6, 7}, false));
+        ASSERT_TRUE(
+            Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7}, false));
         ASSERT_TRUE(Spy->Entries->AddEntry(WindowHandle(Spy), {1, 2, 3, 4, 5, 6}));
         for (TAnswer answer : c.Answers) {
             boxes.Answer(answer);
@@ -447,8 +447,8 @@ TEST_F(TShellTest, TheFrameStaysOpenWhenClosingIsRefused) {
     Frame->show();
     TScriptedMessageBoxes boxes({TAnswer::Cancel});
     Spy->Results = std::make_unique<TResults>(WindowHandle(Spy), nullptr, false);
-    ASSERT_TRUE(Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7},
-                                        false));
+    ASSERT_TRUE(
+        Spy->Results->AddResult(WindowHandle(Spy), "19/11/1994", {1, 2, 3, 4, 5, 6, 7}, false));
     Frame->Router()->Dispatch(IdExit);
     EXPECT_TRUE(Frame->isVisible());
 
