@@ -36,14 +36,12 @@ void CalculateFrequentNumbers(TResultList results, bool includeBonus, std::int16
 
 void CalculateRandomNumbers(TRandomSource& random, TPredictionPlaces prediction) {
     for (std::size_t place = 0; place < prediction.size(); ++place) {
-        bool repeated = true;
-        while (repeated) {
-            prediction[place] = static_cast<std::int16_t>(random.Next() % NumberCount + 1);
-            repeated = std::find(prediction.begin(),
-                                 prediction.begin() + static_cast<std::ptrdiff_t>(place),
-                                 prediction[place]) !=
-                       prediction.begin() + static_cast<std::ptrdiff_t>(place);
-        }
+        const auto earlier = prediction.first(place);
+        std::int16_t number = 0;
+        do {
+            number = static_cast<std::int16_t>(random.Next() % NumberCount + 1);
+            prediction[place] = number;
+        } while (std::find(earlier.begin(), earlier.end(), number) != earlier.end());
     }
 }
 

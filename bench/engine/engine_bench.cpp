@@ -83,7 +83,8 @@ void BM_PairScoresFast(benchmark::State& state) {
 NUMBORA_RESULT_COUNTS(BM_MarkovPrediction);
 NUMBORA_RESULT_COUNTS(BM_MostFrequentPrediction);
 NUMBORA_RESULT_COUNTS(BM_LeastFrequentPrediction);
-NUMBORA_RESULT_COUNTS(BM_RandomPrediction);
+// The random mode does not read the results: its cost stays flat.
+BENCHMARK(BM_RandomPrediction)->Arg(100)->Arg(3000)->Arg(32767)->Unit(benchmark::kMicrosecond);
 NUMBORA_RESULT_COUNTS(BM_PairScoresLiteral);
 NUMBORA_RESULT_COUNTS(BM_PairScoresFast);
 

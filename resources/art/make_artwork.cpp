@@ -927,7 +927,9 @@ QImage MakeFace(const TFace& face, EFaceState state) {
     p.drawLine(ux, baseline + 2, ux + uw - 1, baseline + 2);
     if (state == EFaceState::Focused) {
         // The dotted focus rectangle around the caption.
-        const QRect focus(left - 3, baseline - fm.ascent() - 1, textWidth + 5, fm.height() + 3);
+        // It stays clear of the bevel even around the longest caption.
+        QRect focus(left - 3, baseline - fm.ascent() - 1, textWidth + 5, fm.height() + 3);
+        focus.setRight(std::min(focus.right(), 58));
         for (int x = focus.left(); x <= focus.right(); ++x) {
             for (int y : {focus.top(), focus.bottom()}) {
                 if ((x + y) % 2 == 0) {

@@ -1,0 +1,30 @@
+#pragma once
+
+// One regular entry: six numbers kept ascending. Entries equal and order by their numbers,
+// position by position.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace numbora {
+
+using TEntryNumbers = std::array<int16_t, 6>;
+
+class TEntry {
+public:
+    // Copies the numbers and sorts them: 6,5,4,3,2,1 and 1,2,3,4,5,6 make the same entry.
+    explicit TEntry(const TEntryNumbers& numbers);
+
+    const TEntryNumbers& GetNumbers() const { return Numbers; }
+    // Appends the entry's line of the entries file, CR LF included.
+    void Write(std::string& out) const;
+
+    bool operator==(const TEntry& other) const { return Numbers == other.Numbers; }
+    bool operator<(const TEntry& other) const { return Numbers < other.Numbers; }
+
+private:
+    TEntryNumbers Numbers;
+};
+
+} // namespace numbora

@@ -1,0 +1,100 @@
+#include "records/record_file.h"
+
+#include "records/file_io.h"
+#include "widgets/text_helpers.h"
+
+#include <filesystem>
+
+namespace numbora {
+
+TRecordFile::TRecordFile(const char* fileName, bool autoSave, const TRecordFileTexts& texts)
+    : AutoSave(autoSave), Texts(texts) {
+    SetString(FileName, fileName);
+    SetFileTitle(FileTitle, fileName);
+}
+
+bool TRecordFile::Save(TWindowHandle owner) {
+    if (!HasItems()) {
+        return true;
+    }
+    if (!FileName) {
+        return false;
+    }
+    std::string content;
+    WriteLines(content);
+    while (!ReplaceFile(*FileName, content)) {
+        MessageBeep(TIcon::Exclamation);
+        TAnswer answer =
+            MessageBox(owner, Texts.WriteFailure + FileTitle.value_or(""),
+                       "Numbora - File Write Failure", TIcon::Exclamation, TButtons::RetryCancel);
+        if (answer != TAnswer::Retry) {
+            return false;
+        }
+    }
+    Changed = false;
+    return true;
+}
+
+bool TRecordFile::SaveAs(TWindowHandle owner, const char* path) {
+    SetString(FileName, path);
+    SetFileTitle(FileTitle, path);
+    Changed = true;
+    return Save(owner);
+}
+
+bool TRecordFile::CanClose(TWindowHandle owner) {
+    if (!Changed) {
+        return true;
+    }
+    MessageBeep(TIcon::Question);
+    TAnswer answer =
+        MessageBox(owner, "File " + GetName(false) + " has been changed.\n\nSave before closing?",
+                   Texts.ClosingCaption, TIcon::Question, TButtons::YesNoCancel);
+    if (answer == TAnswer::No) {
+        return true;
+    }
+    if (answer != TAnswer::Yes) {
+        return false;
+    }
+    if (FileName) {
+        return Save(owner);
+    }
+    std::error_code error;
+    std::filesystem::path directory = std::filesystem::current_path(error);
+    std::string path = (error ? std::filesystem::path() : directory) / Texts.UntitledName;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        MessageBeep(TIcon::Question);
+        TAnswer replace = MessageBox(
+            owner, std::string("File ") + Texts.UntitledName + " already exists.\n\nReplace it?",
+            Texts.ClosingCaption, TIcon::Question, TButtons::YesNo);
+        if (replace != TAnswer::Yes) {
+            return false;
+        }
+    }
+    return SaveAs(owner, path.c_str());
+}
+
+std::string TRecordFile::GetName(bool full) const {
+    if (!FileName) {
+        return "<untitled>";
+    }
+    return full ? *FileName : FileTitle.value_or("");
+}
+
+bool TRecordFile::SetAutoSave(TWindowHandle owner, bool autoSave) {
+    bool previous = AutoSave;
+    AutoSave = autoSave;
+    if (AutoSave && Changed) {
+        Save(owner);
+    }
+    return previous;
+}
+
+void TRecordFile::MarkChanged(TWindowHandle owner) {
+    Changed = true;
+    if (AutoSave) {
+        Save(owner);
+    }
+}
+
+} // namespace numbora

@@ -1,0 +1,66 @@
+#pragma once
+
+// What the results and the entries collections share: the file they are bound to, the
+// changed flag, auto-save, saving with its retry question, and the question at closing.
+
+#include "platform/message_box.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace numbora {
+
+// The largest collection the program keeps. The statistics count draws in 16 bits and the
+// matching counts entries in 16 bits, so no file may hold more results or entries than
+// that; reading stops there with a message, and adding beyond it is refused.
+inline constexpr int16_t MaxRecords = 32767;
+
+// The texts in which the two kinds of collection differ.
+struct TRecordFileTexts {
+    const char* WriteFailure;   // "Unable to write ... file " + title
+    const char* ClosingCaption; // caption of the question at closing
+    const char* UntitledName;   // the name an untitled collection is saved under at closing
+};
+
+class TRecordFile {
+public:
+    virtual ~TRecordFile() = default;
+    TRecordFile(const TRecordFile&) = delete;
+    TRecordFile& operator=(const TRecordFile&) = delete;
+
+    // Writes the whole collection to its file, asking Retry/Cancel on failure; the old file
+    // stays intact until the new one is complete. True when written (or with nothing to
+    // write); false without a file name or when the user cancelled, `Changed` then set.
+    bool Save(TWindowHandle owner);
+    // Binds the collection to `path`, marks it changed and saves.
+    bool SaveAs(TWindowHandle owner, const char* path);
+    // False only when the changes must not be dropped: the user cancelled, or chose to
+    // save and the save did not succeed.
+    bool CanClose(TWindowHandle owner);
+    // "<untitled>" without a file; else the full path or the title.
+    std::string GetName(bool full) const;
+    bool IsChanged() const { return Changed; }
+    // Sets auto-save and returns the previous value; switching it on saves pending changes.
+    bool SetAutoSave(TWindowHandle owner, bool autoSave);
+
+protected:
+    TRecordFile(const char* fileName, bool autoSave, const TRecordFileTexts& texts);
+
+    // After a successful change: marks the collection changed and saves when auto-save is on.
+    void MarkChanged(TWindowHandle owner);
+
+    virtual bool HasItems() const = 0;
+    // Appends every line of the file, in order.
+    virtual void WriteLines(std::string& out) const = 0;
+
+    std::optional<std::string> FileName;
+    std::optional<std::string> FileTitle;
+    bool AutoSave = false;
+    bool Changed = false;
+
+private:
+    TRecordFileTexts Texts;
+};
+
+} // namespace numbora

@@ -1,0 +1,47 @@
+#pragma once
+
+// One draw: its date, the six winning numbers (ascending) and the bonus, which never sorts
+// with the six. Results equal and order by their dates alone.
+
+#include "records/draw_date.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace numbora {
+
+// Six winning numbers, then the bonus.
+using TResultNumbers = std::array<int16_t, 7>;
+
+class TResult {
+public:
+    // A search key for lookups by date: numbers and bonus 0.
+    explicit TResult(const TDrawDate& date) : Date(date) {}
+    explicit TResult(std::string_view dateText) : Date(dateText) {}
+    TResult(const TDrawDate& date, const TResultNumbers& numbers);
+    TResult(std::string_view dateText, const TResultNumbers& numbers)
+        : TResult(TDrawDate(dateText), numbers) {}
+
+    const TDrawDate& GetDate() const { return Date; }
+    // The date in the padded form, 05/01/1995.
+    std::string GetDateText() const { return Date.Format(TDateForm::PaddedForm); }
+    // The six winning numbers ascending, then the bonus.
+    TResultNumbers GetNumbers() const;
+    const std::array<int16_t, 6>& GetWinningNumbers() const { return Numbers; }
+    int16_t GetBonus() const { return Bonus; }
+
+    // Appends the result's line of the results file, CR LF included.
+    void Write(std::string& out) const;
+
+    bool operator==(const TResult& other) const { return Date == other.Date; }
+    bool operator<(const TResult& other) const { return Date < other.Date; }
+
+private:
+    TDrawDate Date;
+    std::array<int16_t, 6> Numbers{};
+    int16_t Bonus = 0;
+};
+
+} // namespace numbora

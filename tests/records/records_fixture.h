@@ -1,0 +1,50 @@
+#pragma once
+
+// What the collection tests share: a temporary directory, scripted message boxes, a fixed
+// "today", and shorthands for the boxes the collections show.
+
+#include "records/draw_date.h"
+#include "tests/records/temp_dir.h"
+#include "tests/support/scripted_message_boxes.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace numbora::test {
+
+class TRecordsTest : public testing::Test {
+protected:
+    TRecordsTest() {
+        PreviousToday = TDrawDate::SetTodaySource([this] { return Today; });
+    }
+    ~TRecordsTest() override { TDrawDate::SetTodaySource(PreviousToday); }
+
+    // Saturday 6 January 1996, unless a test sets another day.
+    TDrawDate Today{6, 1, 1996};
+    TTempDir Dir;
+    TScriptedMessageBoxes Boxes;
+    TWindowHandle Owner = &Dir;
+
+private:
+    TDrawDate::TTodaySource PreviousToday;
+};
+
+inline TEvent Warning(const std::string& text, const std::string& caption) {
+    return Box(text, caption, TIcon::Exclamation, TButtons::Ok);
+}
+
+// The sound and the box of a refused line or input.
+inline std::vector<TEvent> Refused(const std::string& text, const std::string& caption) {
+    return {Beep(TIcon::Exclamation), Warning(text, caption)};
+}
+
+inline std::vector<TEvent> Concat(std::initializer_list<std::vector<TEvent>> parts) {
+    std::vector<TEvent> all;
+    for (const std::vector<TEvent>& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+} // namespace numbora::test
