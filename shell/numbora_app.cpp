@@ -16,6 +16,10 @@ void TNumboraApp::InitMainWindow(TShowState showState) {
     SetUpApplication(Application);
 
     Frame = std::make_unique<TNumboraFrame>();
+    // Closing the main window ends the program, even while the help viewer, a window of its
+    // own, is still open; the main window's destructor then closes the viewer.
+    QObject::connect(Frame.get(), &TNumboraFrame::Closed, &Application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     Frame->AssignMenu(MenuMain);
     Frame->AssignIcon(IconMain);
     Frame->SetupWindow();

@@ -74,6 +74,7 @@ void TNumboraFrame::FitToClient() {
 void TNumboraFrame::closeEvent(QCloseEvent* event) {
     if (ClientWindow->CanClose()) {
         event->accept();
+        emit Closed();
     } else {
         event->ignore();
     }

@@ -34,6 +34,10 @@ public:
     TNumbora* Client() const { return ClientWindow; }
     TCommandRouter* Router() const { return Commands; }
 
+signals:
+    // The frame has been closed: the main window agreed to close.
+    void Closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
