@@ -59,14 +59,18 @@ mode_t NewFileMode() {
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
     content.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on opening, so that a pipe in the place of the file cannot hang the
+    // program; only a regular file holds records.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        content.reserve(static_cast<size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
     }
+    content.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     bool ok = true;
     for (;;) {
@@ -98,8 +102,10 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
         return false; // never put a file in the place of a directory, a device or a pipe
     }
     fs::path directory = target.parent_path();
-    std::string pattern = (directory.empty() ? fs::path(".") : directory) /
-                          ("." + target.filename().string() + ".XXXXXX");
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (directory.empty() ? fs::path(".") : directory) / name;
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);

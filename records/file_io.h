@@ -7,7 +7,8 @@
 
 namespace numbora {
 
-// Reads the whole of `path` into `content`; false when it cannot be opened or read.
+// Reads the whole of `path` into `content`; false when it cannot be opened or read, or is
+// not a regular file.
 bool ReadWholeFile(const std::string& path, std::string& content);
 
 // Replaces the file at `path` with `content`. The bytes go to a temporary file in the same

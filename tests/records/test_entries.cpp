@@ -230,7 +230,10 @@ std::string ManyEntries(int count) {
     TEntryNumbers numbers{1, 2, 3, 4, 5, 6};
     for (int i = 0; i < count; ++i) {
         for (size_t j = 0; j < numbers.size(); ++j) {
-            content += (j > 0 ? "," : "") + std::to_string(numbers[j]);
+            if (j > 0) {
+                content += ',';
+            }
+            content += std::to_string(numbers[j]);
         }
         content += "\n";
         // next combination of six from 49

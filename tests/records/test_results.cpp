@@ -156,11 +156,18 @@ TEST_F(ResultsTest, UnopenableFileOffersRetryUntilCancelled) {
     EXPECT_EQ(results.GetCount(), 0);
     EXPECT_EQ(results.GetName(false), "missing.lot");
 
-    // A directory opens but cannot be read: the same question.
+    // A directory is no file: the same question.
     Boxes.Clear();
     Boxes.Answer(TAnswer::Cancel);
     std::filesystem::create_directory(Dir.Path("folder.lot"));
     TResults folder(Owner, Dir.Path("folder.lot").c_str(), false);
+    EXPECT_EQ(Boxes.Events().size(), 2u);
+
+    // A pipe with no writer neither hangs the reading nor counts as a file.
+    Boxes.Clear();
+    Boxes.Answer(TAnswer::Cancel);
+    ASSERT_EQ(mkfifo(Dir.Path("pipe.lot").c_str(), 0600), 0);
+    TResults pipe(Owner, Dir.Path("pipe.lot").c_str(), false);
     EXPECT_EQ(Boxes.Events().size(), 2u);
 }
 

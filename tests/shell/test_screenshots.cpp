@@ -1,0 +1,140 @@
+// The screenshots of docs/: the main window with a prediction, the open Configuration menu
+// and the about box, taken from the screen of a real X server. Skipped unless
+// NUMBORA_SCREENSHOT_DIR names the directory to write them to (see docs/architecture.md).
+
+#include "platform/app_setup.h"
+#include "platform/menu_resource.h"
+#include "platform/resource_ids.h"
+#include "shell/main_window.h"
+#include "shell/numbora_app.h"
+#include "shell/numbora_frame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace numbora::test {
+namespace {
+
+// A season of draws, so the prediction has something to work on.
+QByteArray SampleResults() {
+    QByteArray text;
+    uint32_t state = 1994;
+    int day = 19;
+    int month = 11;
+    int year = 1994;
+    constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int draw = 0; draw < 60; ++draw) {
+        int numbers[7];
+        for (int i = 0; i < 7; ++i) {
+            bool repeat = true;
+            while (repeat) {
+                state = state * 1103515245u + 12345u;
+                numbers[i] = static_cast<int>((state >> 16) % 49) + 1;
+                repeat = std::find(numbers, numbers + i, numbers[i]) != numbers + i;
+            }
+        }
+        text += QByteArray::number(day) + '/' + QByteArray::number(month) + '/' +
+                QByteArray::number(year);
+        for (int number : numbers) {
+            text += ',' + QByteArray::number(number);
+        }
+        text += "\r\n";
+        day += 7;
+        if (day > monthDays[month - 1]) {
+            day -= monthDays[month - 1];
+            if (++month > 12) {
+                month = 1;
+                ++year;
+            }
+        }
+    }
+    return text;
+}
+
+// The screen's pixels under `area`: popups and dialogs included.
+bool Save(const QRect& area, const QString& name) {
+    QApplication::processEvents();
+    QTest::qWait(200);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                      area.width(), area.height());
+    const QString dir = qEnvironmentVariable("NUMBORA_SCREENSHOT_DIR");
+    return shot.save(QDir(dir).filePath(name));
+}
+
+TEST(Screenshots, MainWindowConfigurationMenuAndAboutBox) {
+    if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
+        GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
+    }
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
+    }
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile results(dir.filePath(QStringLiteral("LOTTERY.LOT")));
+    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
+    results.write(SampleResults());
+    results.close();
+
+    SetUpApplication(*qApp);
+    TNumboraFrame frame;
+    frame.AssignMenu(MenuMain);
+    frame.AssignIcon(IconMain);
+    frame.SetupWindow();
+    TNumbora* numbora = frame.Client();
+    numbora->ResultFile[0] = results.fileName().toStdString();
+    QSignalSpy finished(numbora, &TNumbora::StartupFinished);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTRY_COMPARE(finished.count(), 1);
+    frame.activateWindow();
+
+    const QRect area = frame.frameGeometry();
+    EXPECT_TRUE(Save(area, QStringLiteral("main_window.png")));
+
+    // The Configuration menu, open on its Calculation Mode popup.
+    QAction* configuration = nullptr;
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->text() == QStringLiteral("&Configuration")) {
+            configuration = action;
+        }
+    }
+    ASSERT_NE(configuration, nullptr);
+    frame.menuBar()->setActiveAction(configuration);
+    QMenu* popup = configuration->menu();
+    QTRY_VERIFY(popup->isVisible());
+    QAction* modes = popup->actions().first();
+    popup->setActiveAction(modes);
+    QTest::keyClick(popup, Qt::Key_Right);
+    QTRY_VERIFY(modes->menu()->isVisible());
+    const QRect menus = area.united(popup->geometry()).united(modes->menu()->geometry());
+    EXPECT_TRUE(Save(menus, QStringLiteral("configuration_menu.png")));
+    modes->menu()->close();
+    popup->close();
+    QApplication::processEvents();
+
+    bool shown = false;
+    QTimer::singleShot(300, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        ASSERT_NE(about, nullptr);
+        shown = true;
+        EXPECT_TRUE(Save(area.united(about->frameGeometry()), QStringLiteral("about_box.png")));
+        about->close();
+    });
+    frame.Router()->Dispatch(103);
+    EXPECT_TRUE(shown);
+    QDir::setCurrent(previous);
+}
+
+} // namespace
+} // namespace numbora::test
