@@ -12,6 +12,7 @@
 #include "engine/random_generator.h"
 #include "platform/command_router.h"
 #include "shell/command_ids.h"
+#include "shell/recent_files.h"
 
 #include <QImage>
 #include <QList>
@@ -38,7 +39,7 @@ class TNumbora : public QWidget, public TCommandTarget {
     Q_OBJECT
 
 public:
-    using TFileList = std::array<std::optional<std::string>, RecentSlots>;
+    using TFileList = TRecentList;
 
     // Runs before the frame's window exists: nothing is loaded yet.
     explicit TNumbora(QWidget* parent = nullptr);
@@ -82,6 +83,11 @@ public:
     virtual void LoadConfiguration();
     virtual void SaveConfiguration();
     virtual void RebuildRecentMenus();
+    // Puts a copy of `text` into slot 0 of `list` (the name moves to the top, no name twice,
+    // the oldest falls out of a full list).
+    void PromoteRecentName(const std::string& text, TFileList& list);
+    // Moves slot `slot` to the top, then writes the configuration and rebuilds the menus.
+    void PromoteRecentSlot(int slot, TFileList& list);
 
     bool IsStartupDone() const { return StartupDone != 0; }
     // The loading notice while the start-up sequence runs, else null.
@@ -147,6 +153,21 @@ private:
     void CmOutputMode(int16_t id);
     void CmAutoSave();
     void CmFile(int id);
+    void CmNewResults();
+    void CmNewEntries();
+    void CmOpenResults();
+    void CmOpenEntries();
+    void CmSaveResults();
+    void CmSaveResultsAs();
+    void CmSaveEntries();
+    void CmSaveEntriesAs();
+    void CmRecentResult(int slot);
+    void CmRecentEntry(int slot);
+    void CmWaveFile();
+    void CmRecentWave(int slot);
+    // The collections of a file, or none when they could not build their storage.
+    std::unique_ptr<TResults> MakeResults(const std::optional<std::string>& fileName);
+    std::unique_ptr<TEntries> MakeEntries(const std::optional<std::string>& fileName);
 
     bool HasResults() const;
     // The loaded results as the engine reads them, oldest first.

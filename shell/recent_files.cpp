@@ -12,8 +12,7 @@ void PromoteRecentName(TRecentList& list, const std::string& text) {
         }
     }
     const auto empty = std::find(list.begin(), list.end(), std::nullopt);
-    const int gap =
-        empty == list.end() ? RecentSlotCount - 1 : static_cast<int>(empty - list.begin());
+    const int gap = empty == list.end() ? RecentSlots - 1 : static_cast<int>(empty - list.begin());
     for (int i = gap - 1; i >= 0; --i) {
         list[i + 1] = std::move(list[i]);
     }
@@ -21,7 +20,7 @@ void PromoteRecentName(TRecentList& list, const std::string& text) {
 }
 
 void PromoteRecentSlot(TRecentList& list, int k) {
-    if (k < 0 || k >= RecentSlotCount || !list[k]) {
+    if (k < 0 || k >= RecentSlots || !list[k]) {
         return;
     }
     const std::string copy = *list[k];
@@ -38,7 +37,7 @@ std::vector<TRecentMenuItem> RecentMenuItems(const TRecentList& list, int firstI
                                              bool allowUntitled, bool showUntitled) {
     std::vector<TRecentMenuItem> items;
     bool laterShown = false;
-    for (int k = RecentSlotCount - 1; k >= 0; --k) {
+    for (int k = RecentSlots - 1; k >= 0; --k) {
         const bool named = list[k].has_value();
         const bool shown = allowUntitled ? named || laterShown || (k == 0 && showUntitled) : named;
         if (!shown) {

@@ -4,6 +4,8 @@
 // current file of its kind, slots 1 to 4 earlier ones, most recent first. An empty slot 0
 // of the results or entries list stands for an untitled collection.
 
+#include "shell/command_ids.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -11,9 +13,7 @@
 
 namespace numbora {
 
-inline constexpr int RecentSlotCount = 5;
-
-using TRecentList = std::array<std::optional<std::string>, RecentSlotCount>;
+using TRecentList = std::array<std::optional<std::string>, RecentSlots>;
 
 // The text shown for an empty current slot.
 inline constexpr const char* UntitledName = "<untitled>";

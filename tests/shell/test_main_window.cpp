@@ -96,6 +96,8 @@ TEST_F(TShellTest, MenuHasEveryItemWithItsTextAndIdAndNoMarks) {
         "  -",
         "  103 &About Numbora...",
     };
+    // As after start-up: the recent-file placeholders of the resource are gone.
+    Spy->RebuildRecentMenus();
     Steps lines;
     ListMenu(Frame->menuBar(), "", lines);
     EXPECT_EQ(lines, expected);

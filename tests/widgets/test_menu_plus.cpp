@@ -24,6 +24,12 @@ class MenuPlus : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(BuildMenu(Frame.menuBar(), 10003));
+        // The program removes the recent-file placeholders at start-up; so do these tests.
+        for (int first : {125, 131, 137}) {
+            for (int id = first; id < first + 5; ++id) {
+                DeleteCommand(Frame.menuBar(), id);
+            }
+        }
         File = MenuItemPopup(Frame.menuBar(), 0);
         Configuration = MenuItemPopup(Frame.menuBar(), 3);
     }
