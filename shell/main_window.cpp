@@ -11,6 +11,7 @@
 #include "platform/wait_cursor.h"
 #include "records/entries.h"
 #include "records/results.h"
+#include "shell/configuration_file.h"
 #include "shell/prediction_window.h"
 #include "widgets/dialog_plus.h"
 #include "widgets/menu_plus.h"
@@ -315,9 +316,50 @@ void TNumbora::Recalculate() {
 
 // --- Configuration and recent files -------------------------------------------------------
 
-void TNumbora::LoadConfiguration() {}
+TConfigurationFile& TNumbora::Configuration() {
+    if (!ConfigurationFile) {
+        ConfigurationFile =
+            std::make_unique<TConfigurationFile>(TConfigurationFile::InCurrentDirectory());
+    }
+    return *ConfigurationFile;
+}
 
-void TNumbora::SaveConfiguration() {}
+TSettings TNumbora::CurrentSettings() const {
+    TSettings settings;
+    settings.ResultFile = ResultFile;
+    settings.EntryFile = EntryFile;
+    settings.WaveFile = WaveFile;
+    settings.Weight = Weight;
+    settings.IncludeBonusInStatistics = IsCommandChecked(IdIncludeBonus);
+    settings.InputMode = InputMode;
+    settings.OutputMode = OutputMode;
+    settings.CalculationMode = CalculationMode;
+    settings.AutoSave = IsCommandChecked(IdAutoSave);
+    return settings;
+}
+
+void TNumbora::LoadConfiguration() {
+    // Reading changes only what the file names; the menus and the caption are rebuilt by the
+    // start-up sequence afterwards.
+    TSettings settings = CurrentSettings();
+    if (!Configuration().Load(settings)) {
+        return;
+    }
+    ResultFile = settings.ResultFile;
+    EntryFile = settings.EntryFile;
+    WaveFile = settings.WaveFile;
+    Weight = settings.Weight;
+    SetCommandChecked(IdIncludeBonus, settings.IncludeBonusInStatistics);
+    InputMode = settings.InputMode;
+    OutputMode = settings.OutputMode;
+    CalculationMode = settings.CalculationMode;
+    SetCommandChecked(IdAutoSave, settings.AutoSave);
+}
+
+void TNumbora::SaveConfiguration() {
+    // A write the user cancels keeps the change in memory all the same.
+    Configuration().Save(CurrentSettings(), WindowHandle(this));
+}
 
 void TNumbora::PromoteRecentName(const std::string& text, TFileList& list) {
     numbora::PromoteRecentName(list, text);

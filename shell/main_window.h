@@ -30,10 +30,12 @@ class QMenuBar;
 
 namespace numbora {
 
+class TConfigurationFile;
 class TDialogPlus;
 class TEntries;
 class TPredictionWindow;
 class TResults;
+struct TSettings;
 
 class TNumbora : public QWidget, public TCommandTarget {
     Q_OBJECT
@@ -173,7 +175,14 @@ private:
     // The loaded results as the engine reads them, oldest first.
     std::vector<TResultNumbers> ResultList() const;
 
+    // The configuration file, found in the directory current at its first use (the start-up
+    // load), so that later changes of the current directory do not move it.
+    TConfigurationFile& Configuration();
+    // The settings as they stand: fields and the two check marks.
+    TSettings CurrentSettings() const;
+
     std::unique_ptr<TDialogPlus> Notice;
+    std::unique_ptr<TConfigurationFile> ConfigurationFile;
     TRandomGenerator Random; // seeded from the clock once, at construction
 };
 

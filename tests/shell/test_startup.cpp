@@ -1,0 +1,219 @@
+// The start-up of the main window in a temporary current directory, and the configuration
+// file that every change of a setting rewrites at once.
+
+#include "records/entries.h"
+#include "records/results.h"
+#include "shell/prediction_window.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+namespace numbora::test {
+namespace {
+
+const char* const DefaultFile =
+    "[Numbora]\r\nWeight0=4\r\nWeight1=3\r\nWeight2=2\r\nWeight3=1\r\nWeight4=0\r\n"
+    "IncludeBonusInStatistics=0\r\nInputMode=0\r\nOutputMode=0\r\nCalculationMode=0\r\n"
+    "AutoSave=0\r\n";
+
+class StartupTest : public TShellTest {
+protected:
+    void WriteFile(const char* name, const std::string& text) {
+        QFile file(Dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    std::string ReadFile(const char* name) {
+        QFile file(Dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+    }
+    bool Configured() const { return QFile::exists(Dir.filePath("NUMBORA.INI")); }
+
+    // Shows the frame; the first paint runs the start-up sequence.
+    void StartUp() {
+        QSignalSpy finished(Spy, &TNumbora::StartupFinished);
+        Frame->show();
+        ASSERT_TRUE(finished.wait(10000));
+    }
+
+    std::string ModeChecks() const {
+        std::string checks;
+        for (int id : {IdMarkovChains, IdMostFrequent, IdLeastFrequent, IdRandom, IdInputCard,
+                       IdInputDialog, IdOutputCard, IdOutputNumbers, IdAutoSave, IdIncludeBonus}) {
+            if (Spy->IsCommandChecked(id)) {
+                checks += std::to_string(id) + " ";
+            }
+        }
+        return checks;
+    }
+
+    std::vector<int16_t> Shown() const {
+        return std::vector<int16_t>(Spy->Prediction.begin(), Spy->Prediction.end());
+    }
+
+    TScriptedMessageBoxes Boxes; // the start-up of these tests asks nothing
+};
+
+TEST_F(StartupTest, FirstRunWithoutAConfigurationFile) {
+    StartUp();
+    EXPECT_EQ(Spy->CalculationMode, IdMarkovChains);
+    EXPECT_EQ(Spy->InputMode, IdInputCard);
+    EXPECT_EQ(Spy->OutputMode, IdOutputCard);
+    EXPECT_EQ(Spy->Weight, (TWeights{4, 3, 2, 1, 0}));
+    EXPECT_EQ(ModeChecks(), "116 114 120 ");
+    EXPECT_EQ(Frame->windowTitle(), "Numbora - Markov Chains");
+    ASSERT_NE(Spy->Results, nullptr);
+    ASSERT_NE(Spy->Entries, nullptr);
+    EXPECT_EQ(Spy->Results->GetCount(), 0);
+    EXPECT_EQ(Spy->Results->GetName(true), "<untitled>");
+    EXPECT_EQ(Spy->Entries->GetCount(), 0);
+    EXPECT_EQ(Spy->Entries->GetName(true), "<untitled>");
+    EXPECT_EQ(Spy->PredictionWindow, nullptr);
+    // Starting writes nothing.
+    EXPECT_FALSE(Configured());
+    EXPECT_TRUE(Boxes.Events().empty());
+}
+
+TEST_F(StartupTest, RandomModeWithoutResultsShowsRandomNumbers) {
+    WriteFile("NUMBORA.INI", "CalculationMode=3\n");
+    StartUp();
+    EXPECT_EQ(Spy->CalculationMode, IdRandom);
+    EXPECT_EQ(Spy->InputMode, IdInputCard);
+    EXPECT_EQ(Spy->OutputMode, IdOutputCard);
+    EXPECT_EQ(ModeChecks(), "117 114 120 ");
+    EXPECT_EQ(Frame->windowTitle(), "Numbora - Random Numbers");
+    EXPECT_EQ(Spy->Results->GetCount(), 0);
+
+    const std::vector<int16_t> numbers = Shown();
+    EXPECT_EQ(numbers[6], 0);
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.begin() + 6));
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.begin() + 6), numbers.begin() + 6);
+    EXPECT_GE(numbers[0], 1);
+    EXPECT_LE(numbers[5], 49);
+
+    ASSERT_NE(Spy->PredictionWindow, nullptr);
+    EXPECT_TRUE(Spy->PredictionWindow->isVisible());
+    EXPECT_EQ(Spy->PredictionWindow->parentWidget(), Spy);
+    ASSERT_NE(Spy->PredictionWindow->GetCard(), nullptr);
+    std::vector<int16_t> marked(7);
+    Spy->PredictionWindow->GetCard()->GetNumbers(marked.data());
+    EXPECT_EQ(marked, numbers);
+    EXPECT_EQ(ReadFile("NUMBORA.INI"), "CalculationMode=3\n"); // not rewritten
+}
+
+TEST_F(StartupTest, LoadsWhatTheConfigurationNamesInOrder) {
+    WriteFile("LOTTERY.LOT", "19/11/1994,3,5,12,20,33,41,7\r\n26/11/1994,1,5,12,22,30,48,9\r\n");
+    WriteFile("MINE.ENT", "1,2,3,4,5,6\r\n");
+    WriteFile("NUMBORA.INI", "[Numbora]\r\nResultFile0=" + Path("LOTTERY.LOT") +
+                                 "\r\nResultFile1=/elsewhere/OLD.LOT\r\nEntryFile0=" +
+                                 Path("MINE.ENT") + "\r\nWaveFile0=" + Path("WIN.WAV") +
+                                 "\r\nWeight0=9\r\nWeight4=-2\r\nIncludeBonusInStatistics=1\r\n"
+                                 "InputMode=1\r\nOutputMode=1\r\nCalculationMode=1\r\n"
+                                 "AutoSave=1\r\n");
+    StartUp();
+    EXPECT_EQ(Spy->ResultFile[0], Path("LOTTERY.LOT"));
+    EXPECT_EQ(Spy->ResultFile[1], "/elsewhere/OLD.LOT");
+    EXPECT_EQ(Spy->EntryFile[0], Path("MINE.ENT"));
+    EXPECT_EQ(Spy->WaveFile[0], Path("WIN.WAV"));
+    EXPECT_EQ(Spy->Weight, (TWeights{9, 3, 2, 1, -2}));
+    EXPECT_EQ(ModeChecks(), "119 115 122 121 108 ");
+    EXPECT_EQ(Frame->windowTitle(), "Numbora - Most Frequent Numbers");
+
+    ASSERT_NE(Spy->Results, nullptr);
+    EXPECT_EQ(Spy->Results->GetCount(), 2);
+    EXPECT_EQ(Spy->Results->GetName(true), Path("LOTTERY.LOT"));
+    ASSERT_NE(Spy->Entries, nullptr);
+    EXPECT_EQ(Spy->Entries->GetCount(), 1);
+    EXPECT_EQ(Spy->Entries->GetWaveFile(), Path("WIN.WAV"));
+
+    // Most frequent: 5 and 12 were drawn twice, every other number at most once.
+    const std::vector<int16_t> numbers = Shown();
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), 5), numbers.end());
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), 12), numbers.end());
+    ASSERT_NE(Spy->PredictionWindow, nullptr);
+    EXPECT_EQ(Spy->PredictionWindow->GetMode(), TPredictionWindow::NumbersMode);
+    EXPECT_NE(Spy->PredictionWindow->GetFont(), nullptr);
+
+    const std::vector<std::string> expected = {"LoadConfiguration (notice shown)",
+                                               "UpdateCaption",
+                                               "RebuildRecentMenus",
+                                               "UpdateModeChecks",
+                                               "CalculatePrediction",
+                                               "UpdatePredictionView"};
+    EXPECT_EQ(Spy->Steps, expected);
+    EXPECT_EQ(Spy->LoadingNotice(), nullptr);
+    EXPECT_TRUE(Boxes.Events().empty());
+}
+
+TEST_F(StartupTest, EveryChangeOfASettingWritesTheWholeFileAtOnce) {
+    StartUp();
+    struct TStep {
+        int Command;
+        std::string Lines; // the settings part of the file after the command
+    };
+    const std::string weights = "Weight0=4\r\nWeight1=3\r\nWeight2=2\r\nWeight3=1\r\nWeight4=0\r\n";
+    const TStep steps[] = {
+        {IdRandom, "IncludeBonusInStatistics=0\r\nInputMode=0\r\nOutputMode=0\r\n"
+                   "CalculationMode=3\r\nAutoSave=0\r\n"},
+        {IdOutputNumbers, "IncludeBonusInStatistics=0\r\nInputMode=0\r\nOutputMode=1\r\n"
+                          "CalculationMode=3\r\nAutoSave=0\r\n"},
+        {IdInputDialog, "IncludeBonusInStatistics=0\r\nInputMode=1\r\nOutputMode=1\r\n"
+                        "CalculationMode=3\r\nAutoSave=0\r\n"},
+        {IdAutoSave, "IncludeBonusInStatistics=0\r\nInputMode=1\r\nOutputMode=1\r\n"
+                     "CalculationMode=3\r\nAutoSave=1\r\n"},
+        {IdIncludeBonus, "IncludeBonusInStatistics=1\r\nInputMode=1\r\nOutputMode=1\r\n"
+                         "CalculationMode=3\r\nAutoSave=1\r\n"},
+        {IdLeastFrequent, "IncludeBonusInStatistics=1\r\nInputMode=1\r\nOutputMode=1\r\n"
+                          "CalculationMode=2\r\nAutoSave=1\r\n"},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Command);
+        QFile::remove(Dir.filePath("NUMBORA.INI")); // removed meanwhile: written again whole
+        Spy->Command(step.Command);
+        EXPECT_EQ(ReadFile("NUMBORA.INI"), "[Numbora]\r\n" + weights + step.Lines);
+    }
+    // The mode already set changes nothing and writes nothing.
+    QFile::remove(Dir.filePath("NUMBORA.INI"));
+    Spy->Command(IdLeastFrequent);
+    EXPECT_FALSE(Configured());
+    EXPECT_TRUE(Boxes.Events().empty());
+}
+
+TEST_F(StartupTest, TheFileStaysInTheStartUpDirectoryAndNothingIsWrittenAtExit) {
+    StartUp();
+    QTemporaryDir other;
+    QDir::setCurrent(other.path()); // as the file dialogs do
+    Spy->Command(IdRandom);
+    EXPECT_NE(ReadFile("NUMBORA.INI").find("CalculationMode=3\r\n"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(QDir(other.path()).filePath("NUMBORA.INI")));
+
+    QFile::remove(Dir.filePath("NUMBORA.INI"));
+    Frame.reset();
+    EXPECT_FALSE(Configured());
+    EXPECT_TRUE(Boxes.Events().empty());
+}
+
+TEST_F(StartupTest, AFileThatCannotBeWrittenAsksRetryOrCancel) {
+    // A directory in the file's place: it cannot be replaced.
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("NUMBORA.INI"));
+    StartUp();
+    Boxes.Answer(TAnswer::Retry);
+    Boxes.Answer(TAnswer::Cancel);
+    Spy->Command(IdOutputNumbers);
+    const std::string text = "Unable to write configuration file " + Path("NUMBORA.INI");
+    const TEvent question =
+        Box(text, "Numbora - Save Configuration", TIcon::Exclamation, TButtons::RetryCancel);
+    EXPECT_EQ(Boxes.Events(), (std::vector<TEvent>{Beep(TIcon::Exclamation), question,
+                                                   Beep(TIcon::Exclamation), question}));
+    // The change itself stays.
+    EXPECT_EQ(Spy->OutputMode, IdOutputNumbers);
+    EXPECT_EQ(ModeChecks(), "116 114 122 ");
+}
+
+} // namespace
+} // namespace numbora::test
