@@ -79,6 +79,13 @@ protected:
         return nullptr;
     }
 
+    // The lines of the configuration file before the weightings.
+    std::string IniFileLines() const {
+        std::ifstream in(Path("NUMBORA.INI"), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        return text.substr(0, text.find("Weight0="));
+    }
+
     std::deque<std::string> Chosen;
     std::vector<TFileDialogSpec> Asked;
 };
@@ -92,6 +99,10 @@ TEST_F(FileCommands, OpeningASixthFileDropsTheOldestAndTheMenuFollows) {
               (Lines{"125 * &1. " + Path("f.lot"), "126   &2. " + Path("e.lot"),
                      "127   &3. " + Path("d.lot"), "128   &4. " + Path("c.lot"),
                      "129   &5. " + Path("b.lot")}));
+    EXPECT_EQ(IniFileLines(),
+              "[Numbora]\r\nResultFile0=" + Path("f.lot") + "\r\nResultFile1=" + Path("e.lot") +
+                  "\r\nResultFile2=" + Path("d.lot") + "\r\nResultFile3=" + Path("c.lot") +
+                  "\r\nResultFile4=" + Path("b.lot") + "\r\n");
     ASSERT_NE(Spy->Results, nullptr);
     EXPECT_EQ(Spy->Results->GetName(true), Path("f.lot"));
     ASSERT_EQ(Asked.size(), 6u);
@@ -159,6 +170,8 @@ TEST_F(FileCommands, NewResultsFileShowsUntitledFirstAndTheFormerNameSecond) {
               (Lines{"125 * &1. <untitled>", "126   &2. " + Path("a.lot")}));
     EXPECT_EQ(Spy->Results->GetCount(), 0);
     EXPECT_EQ(Spy->Results->GetName(true), "<untitled>");
+    // The empty current slot is left out of the file.
+    EXPECT_EQ(IniFileLines(), "[Numbora]\r\nResultFile1=" + Path("a.lot") + "\r\n");
     // No recalculation: the view goes, as there is nothing to show.
     EXPECT_EQ(Spy->Steps, (Lines{"Command 147", "SaveConfiguration", "RebuildRecentMenus",
                                  "UpdatePredictionView"}));
@@ -273,6 +286,8 @@ TEST_F(FileCommands, WaveFilesWithAndWithoutAnEntriesCollection) {
     EXPECT_EQ(Spy->Entries->GetWaveFile(), Path("win.wav"));
     EXPECT_EQ(ItemsAfter(IdWaveFile),
               (Lines{"137 * &1. " + Path("win.wav"), "138   &2. " + Path("tada.wav")}));
+    EXPECT_EQ(IniFileLines(), "[Numbora]\r\nWaveFile0=" + Path("win.wav") +
+                                  "\r\nWaveFile1=" + Path("tada.wav") + "\r\n");
 }
 
 } // namespace
