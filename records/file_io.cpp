@@ -101,6 +101,11 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
     if (hadOld && !S_ISREG(old.st_mode)) {
         return false; // never put a file in the place of a directory, a device or a pipe
     }
+    // A file that the user may not write stays as it is, just as if it had been opened for
+    // writing; only the rename would otherwise need the directory's permission.
+    if (hadOld && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return false;
+    }
     fs::path directory = target.parent_path();
     std::string name = ".";
     name += target.filename().string();

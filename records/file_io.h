@@ -16,6 +16,7 @@ bool ReadWholeFile(const std::string& path, std::string& content);
 // disk, a failed write or a failed close leaves the old file as it was. The new file keeps
 // the old one's permissions (a new file gets the usual ones for the user's umask), and a
 // path that is a symbolic link is replaced at the link's final target, the link staying.
+// An old file that the user may not write is never replaced.
 // False on any failure, the temporary file then removed.
 bool ReplaceFile(const std::string& path, std::string_view content);
 

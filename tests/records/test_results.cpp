@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace numbora::test {
@@ -442,6 +444,56 @@ TEST_F(ResultsTest, SaveFailureAsksRetryAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir.Dir()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// The superuser may write any file; while it lives, a test run as root reaches the file
+// system as the unprivileged user "nobody" instead.
+class TUnprivilegedFiles {
+public:
+    TUnprivilegedFiles() : Root(geteuid() == 0) {
+        if (Root) {
+            setfsgid(65534);
+            setfsuid(65534);
+        }
+    }
+    ~TUnprivilegedFiles() {
+        if (Root) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    TUnprivilegedFiles(const TUnprivilegedFiles&) = delete;
+    TUnprivilegedFiles& operator=(const TUnprivilegedFiles&) = delete;
+
+private:
+    bool Root;
+};
+
+TEST_F(ResultsTest, ReadOnlyFileIsNotReplaced) {
+    auto results = ThreeResults();
+    std::string path = Dir.Path("draws.lot");
+    std::string before = Dir.Read("draws.lot");
+    // Anyone may create files in the directory, but the file itself is read-only.
+    ASSERT_EQ(chmod(Dir.Dir().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_TRUE(results->AddResult(Owner, "26/1/1995", {1, 2, 3, 4, 5, 6, 7}, false));
+    Boxes.Answer(TAnswer::Retry);
+    Boxes.Answer(TAnswer::Cancel);
+    bool saved = true;
+    {
+        TUnprivilegedFiles unprivileged;
+        saved = results->Save(Owner);
+    }
+    EXPECT_FALSE(saved);
+    TEvent box = Box("Unable to write lottery results file draws.lot",
+                     "Numbora - File Write Failure", TIcon::Exclamation, TButtons::RetryCancel);
+    EXPECT_EQ(Boxes.Events(),
+              (std::vector<TEvent>{Beep(TIcon::Exclamation), box, Beep(TIcon::Exclamation), box}));
+    EXPECT_TRUE(results->IsChanged());
+    EXPECT_EQ(Dir.Read("draws.lot"), before);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
 }
 
 TEST_F(ResultsTest, SaveAsToAnImpossiblePlaceFails) {
