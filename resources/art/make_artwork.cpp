@@ -519,8 +519,8 @@ void DrawSlipCellVector(QPainter& p, int number) {
 }
 
 // Bitmap 10011: the real playslip, drawn pixel by pixel where it matters. Each cell is a red frame
-// on the cell's own edge pixels with a white inside; its number is split around the middle
-// columns, where the pen stroke of a mark runs, so a mark always lies on white paper.
+// on the cell's own edge pixels with a white inside and its number printed in the middle, where
+// the pen stroke of a mark runs through it.
 QImage MakePlayslip() {
     QImage image(98, 255, QImage::Format_ARGB32);
     {
@@ -544,10 +544,13 @@ QImage MakePlayslip() {
         const QRect cell = CellRect(n);
         frame(cell);
         const int top = cell.top() + 5;
+        // Centred in the cell, as printed on a real slip: a mark strikes through the number.
         if (n >= 10) {
-            PutDigit(image, cell.left() + 2, top, n / 10, red);
+            PutDigit(image, cell.left() + 3, top, n / 10, red);
+            PutDigit(image, cell.left() + 7, top, n % 10, red);
+        } else {
+            PutDigit(image, cell.left() + 5, top, n, red);
         }
-        PutDigit(image, cell.left() + 8, top, n % 10, red);
     }
     frame(VoidBox);
     return image;

@@ -93,19 +93,26 @@ protected:
 };
 
 // A mark is a 2-pixel stroke down x = 17c + 14 from the cell's top to 2 pixels below it. Whichever
-// way a pen of width 2 rounds (columns 13-14 or 14-15 of the cell's pitch), it must run on the
-// white inside of the cell, framed by the cell's own edges.
-TEST_F(TPlayslip, EveryCellIsFramedWithItsStrokeOnWhite) {
+// way a pen of width 2 rounds (columns 13-14 or 14-15 of the cell's pitch), it must run inside
+// the cell, framed by the cell's own edges, over paper and the number's print only, so a black
+// stroke always shows.
+TEST_F(TPlayslip, EveryCellIsFramedWithItsStrokeOnPaperAndPrint) {
+    const QRgb ink = Slip.pixel(CellRect(1).topLeft());
     for (int n = 1; n <= 49; ++n) {
         SCOPED_TRACE(n);
         const QRect cell = CellRect(n);
         ExpectFramed(cell);
         const int strokeX = 17 * ((n - 1) % 5) + 14;
+        int print = 0;
         for (int x = strokeX - 1; x <= strokeX + 1; ++x) {
             for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
-                EXPECT_TRUE(IsWhite(Slip, x, y)) << x << "," << y;
+                const bool paper = IsWhite(Slip, x, y);
+                EXPECT_TRUE(paper || Slip.pixel(x, y) == ink) << x << "," << y;
+                print += paper ? 0 : 1;
             }
         }
+        // The number is printed where the stroke runs.
+        EXPECT_GT(print, 0);
         // Just outside the frame lies the panel, not more paper of the cell.
         for (int y = cell.top(); y <= cell.bottom(); ++y) {
             EXPECT_FALSE(IsWhite(Slip, cell.left() - 1, y)) << y;
