@@ -154,6 +154,9 @@ QRect TPredictionWindow::TitleBarRect() const {
 
 void TPredictionWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The style rounds the title bar's corners; the window itself is square, so the main
+    // window's picture must not show through them.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::Shadow));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 

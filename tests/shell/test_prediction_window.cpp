@@ -96,6 +96,34 @@ TEST_F(PredictionWindowTest, CardModeShowsThePlayslipWithThePredictionMarked) {
     EXPECT_TRUE(Boxes.Events().empty());
 }
 
+// Paints the main window magenta, as a picture that must not show through.
+class TMagentaPainter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QPainter(static_cast<QWidget*>(watched)).fillRect(0, 0, 500, 375, Qt::magenta);
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(PredictionWindowTest, NoneOfTheMainWindowShowsThroughTheFrame) {
+    TMagentaPainter painter;
+    Main->installEventFilter(&painter);
+    for (int16_t mode : {int16_t(120), int16_t(122)}) {
+        SCOPED_TRACE(mode);
+        auto window = Open(mode);
+        const QImage shown = Grab(Main);
+        const QRect area = window->geometry();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ASSERT_NE(shown.pixel(x, y), QColor(Qt::magenta).rgb()) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(PredictionWindowTest, NumbersModeIsSizedFromTheMeasuredFortyNine) {
     auto window = Open(122);
     ASSERT_NE(window->GetFont(), nullptr);
