@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <deque>
 #include <fstream>
 
@@ -288,6 +289,32 @@ TEST_F(FileCommands, WaveFilesWithAndWithoutAnEntriesCollection) {
               (Lines{"137 * &1. " + Path("win.wav"), "138   &2. " + Path("tada.wav")}));
     EXPECT_EQ(IniFileLines(), "[Numbora]\r\nWaveFile0=" + Path("win.wav") +
                                   "\r\nWaveFile1=" + Path("tada.wav") + "\r\n");
+}
+
+} // namespace
+} // namespace numbora::test
+
+namespace numbora::test {
+namespace {
+
+TEST_F(FileCommands, ARecentItemChosenFromTheOpenMenuReopensItsFile) {
+    TScriptedMessageBoxes boxes;
+    Run(IdOpenResults, ResultsFile("a.lot"));
+    Run(IdOpenResults, ResultsFile("b.lot", 26));
+    Frame->show();
+    Spy->StartupDone = 1;
+    QMenu* file =
+        qobject_cast<QMenu*>(FindCommand(Frame->menuBar(), IdRecentResult0 + 1)->parent());
+    ASSERT_NE(file, nullptr);
+    QMenuBar* bar = Frame->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    QAction* item = FindCommand(Frame->menuBar(), IdRecentResult0 + 1);
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+    QTest::qWait(50);
+    EXPECT_EQ(Spy->ResultFile[0], Path("a.lot"));
+    EXPECT_EQ(ItemsAfter(IdSaveResultsAs),
+              (Lines{"125 * &1. " + Path("a.lot"), "126   &2. " + Path("b.lot")}));
 }
 
 } // namespace
