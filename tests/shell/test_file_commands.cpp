@@ -148,6 +148,22 @@ TEST_F(FileCommands, OpeningTheCurrentFileAgainReadsItFromDiskAfterTheSaveQuesti
     EXPECT_EQ(ItemsAfter(IdSaveResultsAs), Lines{"125 * &1. " + path});
 }
 
+TEST_F(FileCommands, AFileThatCannotBeReadStillBecomesTheCurrentFile) {
+    TScriptedMessageBoxes boxes{TAnswer::Ok};
+    Run(IdOpenResults, ResultsFile("a.lot"));
+    const std::string missing = Path("missing.lot");
+    Run(IdOpenResults, missing);
+    ASSERT_EQ(boxes.Boxes().size(), 1u); // the collection reports it
+    ASSERT_NE(Spy->Results, nullptr);
+    EXPECT_EQ(Spy->Results->GetCount(), 0);
+    EXPECT_EQ(Spy->Results->GetName(true), missing);
+    EXPECT_EQ(ItemsAfter(IdSaveResultsAs),
+              (Lines{"125 * &1. " + missing, "126   &2. " + Path("a.lot")}));
+    EXPECT_EQ(IniFileLines(),
+              "[Numbora]\r\nResultFile0=" + missing + "\r\nResultFile1=" + Path("a.lot") + "\r\n");
+    EXPECT_EQ(Spy->PredictionWindow, nullptr);
+}
+
 TEST_F(FileCommands, CancellingTheDialogOrTheSaveQuestionChangesNothing) {
     TScriptedMessageBoxes boxes;
     Run(IdOpenResults, ResultsFile("a.lot"));
