@@ -31,8 +31,12 @@ public:
         Steps.push_back("UpdateCaption");
         TNumbora::UpdateCaption();
     }
+    // During the start-up (while the notice is up) a step also notes what is there too
+    // early: the collections before the mode check marks, the notice at the calculation.
     void UpdateModeChecks() override {
-        Steps.push_back("UpdateModeChecks");
+        Steps.push_back(LoadingNotice() && (Results || Entries)
+                            ? "UpdateModeChecks (collections open)"
+                            : "UpdateModeChecks");
         TNumbora::UpdateModeChecks();
     }
     void UpdatePredictionView() override {
@@ -40,7 +44,8 @@ public:
         TNumbora::UpdatePredictionView();
     }
     void CalculatePrediction() override {
-        Steps.push_back("CalculatePrediction");
+        Steps.push_back(LoadingNotice() ? "CalculatePrediction (notice shown)"
+                                        : "CalculatePrediction");
         TNumbora::CalculatePrediction();
     }
     void LoadConfiguration() override {
