@@ -24,6 +24,21 @@ function(numbora_add_gtest name)
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# numbora_add_gtest_per_file(<prefix> LIBS ...): one GoogleTest program per test_*.cpp of the
+# calling folder, named <prefix>_<file>, so widget and window tests stay apart. The names of the
+# programs are left in <prefix>_TEST_TARGETS.
+function(numbora_add_gtest_per_file prefix)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+    set(targets)
+    foreach(source ${sources})
+        get_filename_component(name ${source} NAME_WE)
+        numbora_add_gtest(${prefix}_${name} SOURCES ${source} LIBS ${ARG_LIBS})
+        list(APPEND targets ${prefix}_${name})
+    endforeach()
+    set(${prefix}_TEST_TARGETS ${targets} PARENT_SCOPE)
+endfunction()
+
 # numbora_link_later(<target> <lib>...): links <target> publicly with each <lib> that exists
 # once the whole tree is configured, so a folder may name libraries of folders that are
 # configured after it (or are not built in this configuration).

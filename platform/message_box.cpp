@@ -12,16 +12,7 @@ public:
     TAnswer Show(TWindowHandle, const std::string& text, const std::string& caption, TIcon,
                  TButtons buttons) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        switch (buttons) {
-        case TButtons::Ok:
-            return TAnswer::Ok;
-        case TButtons::YesNo:
-            return TAnswer::No;
-        case TButtons::RetryCancel:
-        case TButtons::YesNoCancel:
-            break;
-        }
-        return TAnswer::Cancel;
+        return EscapeAnswer(buttons);
     }
 };
 
@@ -29,6 +20,19 @@ TConsoleMessageBoxes ConsoleBoxes;
 TMessageBoxes* Current = &ConsoleBoxes;
 
 } // namespace
+
+TAnswer EscapeAnswer(TButtons buttons) {
+    switch (buttons) {
+    case TButtons::Ok:
+        return TAnswer::Ok;
+    case TButtons::YesNo:
+        return TAnswer::No;
+    case TButtons::RetryCancel:
+    case TButtons::YesNoCancel:
+        break;
+    }
+    return TAnswer::Cancel;
+}
 
 TMessageBoxes& MessageBoxes() {
     return *Current;

@@ -25,6 +25,9 @@ enum class TButtons { Ok, RetryCancel, YesNo, YesNoCancel };
 // closed by Escape or by its window's close button.
 enum class TAnswer { Ok, Cancel, Retry, Yes, No };
 
+// The answer of a box closed without a button: by Escape or its window's close button.
+TAnswer EscapeAnswer(TButtons buttons);
+
 class TMessageBoxes {
 public:
     virtual ~TMessageBoxes() = default;

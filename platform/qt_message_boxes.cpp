@@ -85,19 +85,6 @@ QMessageBox::StandardButtons BoxButtons(TButtons buttons) {
     return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
 }
 
-TAnswer EscapeAnswer(TButtons buttons) {
-    switch (buttons) {
-    case TButtons::Ok:
-        return TAnswer::Ok;
-    case TButtons::YesNo:
-        return TAnswer::No;
-    case TButtons::RetryCancel:
-    case TButtons::YesNoCancel:
-        break;
-    }
-    return TAnswer::Cancel;
-}
-
 } // namespace
 
 TQtMessageBoxes::TQtMessageBoxes() : Sound(std::make_unique<TSound>()) {}

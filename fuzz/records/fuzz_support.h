@@ -20,16 +20,7 @@ public:
     TAnswer Show(TWindowHandle, const std::string&, const std::string&, TIcon,
                  TButtons buttons) override {
         ++Shown;
-        switch (buttons) {
-        case TButtons::Ok:
-            return TAnswer::Ok;
-        case TButtons::YesNo:
-            return TAnswer::No;
-        case TButtons::RetryCancel:
-        case TButtons::YesNoCancel:
-            break;
-        }
-        return TAnswer::Cancel;
+        return EscapeAnswer(buttons);
     }
     long Shown = 0;
 };

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -64,6 +66,21 @@ TEST(Help, EveryLinkAndPictureExists) {
             }
         }
     }
+}
+
+// The pages share one style sheet, which the viewer loads from beside them.
+TEST(Help, PagesAreStyledByTheSharedStyleSheet) {
+    QTextBrowser browser;
+    browser.setSource(QUrl(QStringLiteral("qrc:/help/contents.html")));
+    bool heading = false;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 1) {
+            heading = true;
+            EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(),
+                      QColor("#1a3a8a"));
+        }
+    }
+    EXPECT_TRUE(heading);
 }
 
 TEST(Help, EveryPageIsReachableFromTheContents) {
