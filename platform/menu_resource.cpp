@@ -165,7 +165,9 @@ bool DeleteCommand(QWidget* menu, int id) {
         return false;
     }
     HolderOf(menu, action)->removeAction(action);
-    delete action;
+    // Out of the menu at once, but freed later: the item may be the one whose command is
+    // running now, and the menu still refers to it when that command returns.
+    action->deleteLater();
     return true;
 }
 
