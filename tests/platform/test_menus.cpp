@@ -2,6 +2,7 @@
 
 #include "platform/menu_resource.h"
 #include "platform/resource_ids.h"
+#include "tests/support/menu_listing.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,87 +14,27 @@
 namespace numbora {
 namespace {
 
-// The main menu as it must read: one line per item, popups indented, "-" for separators.
-// The numbered recent-file items are placeholders that the program replaces at start-up.
-const std::vector<std::string> MainMenu = {
-    "&File",
-    "  147 &New Results File",
-    "  124 &Open Results File...",
-    "  144 &Save Results File",
-    "  145 Save &Results File As...",
-    "  125 &1",
-    "  126 &2",
-    "  127 &3",
-    "  128 &4",
-    "  129 &5",
-    "  -",
-    "  146 Ne&w Entries File",
-    "  130 O&pen Entries File...",
-    "  142 S&ave Entries File",
-    "  143 Save &Entries File As...",
-    "  131 &6",
-    "  132 &7",
-    "  133 &8",
-    "  134 &9",
-    "  135 &0",
-    "  -",
-    "  24310 E&xit\tAlt+F4",
-    "&Results",
-    "  104 &Add Lottery Result...\tctrl+A",
-    "  109 &View Lottery Results...\tctrl+V",
-    "  -",
-    "  113 View Regular &Entries...\tctrl+E",
-    "&Statistics",
-    "  106 &Table...\tctrl+T",
-    "  107 &Bar Chart...\tctrl+B",
-    "&Configuration",
-    "  &Calculation Mode",
-    "    116 &Markov Chains",
-    "    119 Most &Frequent",
-    "    118 &Least Frequent",
-    "    117 &Random",
-    "  &Input Mode",
-    "    114 &Card",
-    "    115 &Dialog",
-    "  &Output Mode",
-    "    120 &Card",
-    "    122 &Numbers",
-    "  -",
-    "  105 &Modify Weightings...\tctrl+M",
-    "  112 New &Random Numbers\tctrl+R",
-    "  -",
-    "  121 &Auto-Save",
-    "  -",
-    "  108 &Include Bonus Numbers",
-    "  -",
-    "  136 &Win .WAV File...",
-    "  137 &1 ",
-    "  138 &2 ",
-    "  139 &3 ",
-    "  140 &4 ",
-    "  141 &5 ",
-    "&Help",
-    "  100 &Contents\tF1",
-    "  101 &Search for Help on...",
-    "  -",
-    "  102 &How to use Help",
-    "  -",
-    "  103 &About Numbora...",
-};
-
-void Describe(const QWidget* menu, const std::string& indent, std::vector<std::string>& lines) {
-    for (int position = 0; position < MenuItemCount(menu); ++position) {
-        const QAction* action = menu->actions().at(position);
-        const int id = MenuItemId(menu, position);
-        if (id == 0) {
-            lines.push_back(indent + "-");
-        } else if (id == -1) {
-            lines.push_back(indent + action->text().toStdString());
-            Describe(MenuItemPopup(menu, position), indent + "  ", lines);
-        } else {
-            lines.push_back(indent + std::to_string(id) + " " + action->text().toStdString());
+// The menu resource: the main menu as the user sees it, with the placeholder items of the
+// recent-file lists right after their anchors; the program replaces them at start-up.
+std::vector<std::string> ResourceMenuLines() {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> placeholders = {
+        {"  145 Save &Results File As...",
+         {"  125 &1", "  126 &2", "  127 &3", "  128 &4", "  129 &5"}},
+        {"  143 Save &Entries File As...",
+         {"  131 &6", "  132 &7", "  133 &8", "  134 &9", "  135 &0"}},
+        {"  136 &Win .WAV File...",
+         {"  137 &1 ", "  138 &2 ", "  139 &3 ", "  140 &4 ", "  141 &5 "}},
+    };
+    std::vector<std::string> lines;
+    for (const std::string& line : test::MainMenuLines) {
+        lines.push_back(line);
+        for (const auto& [anchor, items] : placeholders) {
+            if (line == anchor) {
+                lines.insert(lines.end(), items.begin(), items.end());
+            }
         }
     }
+    return lines;
 }
 
 class Menus : public ::testing::Test {
@@ -103,9 +44,7 @@ protected:
 };
 
 TEST_F(Menus, MainMenuHasEveryTextAndIdInOrder) {
-    std::vector<std::string> lines;
-    Describe(&Bar, "", lines);
-    EXPECT_EQ(lines, MainMenu);
+    EXPECT_EQ(test::ListMenu(&Bar), ResourceMenuLines());
     // No item starts checked or greyed.
     for (int id : {116, 114, 120, 121, 108, 105, 24310}) {
         ASSERT_NE(FindCommand(&Bar, id), nullptr);

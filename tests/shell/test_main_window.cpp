@@ -11,6 +11,7 @@
 #include "records/results.h"
 #include "shell/prediction_window.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/menu_listing.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QAbstractButton>
@@ -28,79 +29,10 @@ namespace {
 
 using Steps = std::vector<std::string>;
 
-// One line per item, popups indented: "116 &Markov Chains", "-" for a separator,
-// "&Calculation Mode" for a popup.
-void ListMenu(const QWidget* menu, const std::string& indent, std::vector<std::string>& lines) {
-    for (int position = 0; position < MenuItemCount(menu); ++position) {
-        const int id = MenuItemId(menu, position);
-        if (QMenu* popup = MenuItemPopup(menu, position)) {
-            lines.push_back(indent + popup->title().toStdString());
-            ListMenu(popup, indent + "  ", lines);
-        } else if (id == 0) {
-            lines.push_back(indent + "-");
-        } else {
-            const QAction* action = FindCommand(menu, id);
-            lines.push_back(indent + std::to_string(id) + " " + action->text().toStdString());
-        }
-    }
-}
-
 TEST_F(TShellTest, MenuHasEveryItemWithItsTextAndIdAndNoMarks) {
-    const Steps expected = {
-        "&File",
-        "  147 &New Results File",
-        "  124 &Open Results File...",
-        "  144 &Save Results File",
-        "  145 Save &Results File As...",
-        "  -",
-        "  146 Ne&w Entries File",
-        "  130 O&pen Entries File...",
-        "  142 S&ave Entries File",
-        "  143 Save &Entries File As...",
-        "  -",
-        "  24310 E&xit\tAlt+F4",
-        "&Results",
-        "  104 &Add Lottery Result...\tctrl+A",
-        "  109 &View Lottery Results...\tctrl+V",
-        "  -",
-        "  113 View Regular &Entries...\tctrl+E",
-        "&Statistics",
-        "  106 &Table...\tctrl+T",
-        "  107 &Bar Chart...\tctrl+B",
-        "&Configuration",
-        "  &Calculation Mode",
-        "    116 &Markov Chains",
-        "    119 Most &Frequent",
-        "    118 &Least Frequent",
-        "    117 &Random",
-        "  &Input Mode",
-        "    114 &Card",
-        "    115 &Dialog",
-        "  &Output Mode",
-        "    120 &Card",
-        "    122 &Numbers",
-        "  -",
-        "  105 &Modify Weightings...\tctrl+M",
-        "  112 New &Random Numbers\tctrl+R",
-        "  -",
-        "  121 &Auto-Save",
-        "  -",
-        "  108 &Include Bonus Numbers",
-        "  -",
-        "  136 &Win .WAV File...",
-        "&Help",
-        "  100 &Contents\tF1",
-        "  101 &Search for Help on...",
-        "  -",
-        "  102 &How to use Help",
-        "  -",
-        "  103 &About Numbora...",
-    };
     // As after start-up: the recent-file placeholders of the resource are gone.
     Spy->RebuildRecentMenus();
-    Steps lines;
-    ListMenu(Frame->menuBar(), "", lines);
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(ListMenu(Frame->menuBar()), MainMenuLines);
 
     for (int id = 100; id <= 147; ++id) {
         EXPECT_FALSE(Spy->IsCommandChecked(id)) << id;
