@@ -169,7 +169,7 @@ TEST_F(PredictionWindowTest, FiguresAreCentredInTheirCells) {
             }
         }
         ASSERT_FALSE(ink.isEmpty());
-        // The figure's box, placed as designed, holds all the ink, and the ink sits in the
+        // The figure's box, placed by LayOut, holds all the ink, and the ink sits in the
         // middle of the cell.
         const QString figure = QString::number(Prediction[place]);
         const QRect box(cell.left() + cellWidth / 2 - metrics.horizontalAdvance(figure) / 2,
