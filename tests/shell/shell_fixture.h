@@ -20,6 +20,14 @@
 
 namespace numbora::test {
 
+// The steps of the start-up sequence as the spy records them.
+inline const std::vector<std::string> StartupSteps = {"LoadConfiguration (notice shown)",
+                                                      "UpdateCaption",
+                                                      "RebuildRecentMenus",
+                                                      "UpdateModeChecks",
+                                                      "CalculatePrediction",
+                                                      "UpdatePredictionView"};
+
 class TSpyNumbora : public TNumbora {
 public:
     // Every step and command, in order: "UpdateCaption", "Command 105", ...

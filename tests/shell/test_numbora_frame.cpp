@@ -94,13 +94,7 @@ TEST_F(TShellTest, StartupRunsOnceRightAfterTheFirstPaint) {
 
     Frame->show();
     QTRY_COMPARE(finished.count(), 1);
-    const Steps expected = {"LoadConfiguration (notice shown)",
-                            "UpdateCaption",
-                            "RebuildRecentMenus",
-                            "UpdateModeChecks",
-                            "CalculatePrediction",
-                            "UpdatePredictionView"};
-    EXPECT_EQ(Spy->Steps, expected);
+    EXPECT_EQ(Spy->Steps, StartupSteps);
     EXPECT_EQ(Spy->LoadingNotice(), nullptr);
 
     Spy->Steps.clear();

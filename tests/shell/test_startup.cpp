@@ -139,13 +139,7 @@ TEST_F(StartupTest, LoadsWhatTheConfigurationNamesInOrder) {
     EXPECT_EQ(Spy->PredictionWindow->GetMode(), TPredictionWindow::NumbersMode);
     EXPECT_NE(Spy->PredictionWindow->GetFont(), nullptr);
 
-    const std::vector<std::string> expected = {"LoadConfiguration (notice shown)",
-                                               "UpdateCaption",
-                                               "RebuildRecentMenus",
-                                               "UpdateModeChecks",
-                                               "CalculatePrediction",
-                                               "UpdatePredictionView"};
-    EXPECT_EQ(Spy->Steps, expected);
+    EXPECT_EQ(Spy->Steps, StartupSteps);
     EXPECT_EQ(Spy->LoadingNotice(), nullptr);
     EXPECT_TRUE(Boxes.Events().empty());
 }
