@@ -8,7 +8,7 @@
 // about inside the main window by the title bar, but cannot resize or close it. It reacts to
 // no click on its contents.
 
-#include "shell/lottery_card.h"
+#include "widgets/lottery_card.h"
 
 #include <QFont>
 #include <QWidget>

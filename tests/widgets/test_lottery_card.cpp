@@ -1,8 +1,8 @@
 // The playslip card on a real widget: strokes checked pixel by pixel on the grabbed window,
 // clicks with both buttons, the beeps, and that every change reaches the screen at once.
 
-#include "shell/lottery_card.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "widgets/lottery_card.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

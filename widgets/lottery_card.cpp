@@ -1,4 +1,4 @@
-#include "shell/lottery_card.h"
+#include "widgets/lottery_card.h"
 
 #include "platform/message_box.h"
 
