@@ -14,8 +14,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
