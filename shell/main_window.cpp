@@ -343,7 +343,7 @@ void TNumbora::LoadConfiguration() {
     // Reading changes only what the file names; the menus and the caption are rebuilt by the
     // start-up sequence afterwards.
     TSettings settings = CurrentSettings();
-    if (!Configuration().Load(settings)) {
+    if (!Configuration().Load(settings, WindowHandle(this))) {
         return;
     }
     ResultFile = settings.ResultFile;
