@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "dialogs/list_entries_dialog.h"
+#include "dialogs/list_results_dialog.h"
 #include "engine/frequencies.h"
 #include "engine/prediction.h"
 #include "platform/bitmaps.h"
@@ -826,11 +828,13 @@ int TNumbora::RunBarChartDialog(const TFrequencies& /*counts*/, const std::strin
 }
 
 int TNumbora::RunListResultsDialog() {
-    return IdCancel;
+    TListResultsDialog dialog(this, Results.get(), InputMode, Entries.get());
+    return dialog.Execute();
 }
 
 int TNumbora::RunListEntriesDialog() {
-    return IdCancel;
+    TListEntriesDialog dialog(this, Entries.get(), InputMode);
+    return dialog.Execute();
 }
 
 } // namespace numbora
