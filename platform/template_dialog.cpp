@@ -203,8 +203,10 @@ void TTemplateDialog::BuildControl(const TControlTemplate& control) {
         if (!pictureOnly) {
             routeClicks(button);
         }
-        if (button->HasPicture()) {
+        if (pictureOnly && button->HasPicture()) {
             geometry.setSize(button->sizeHint());
+        } else {
+            geometry = button->PlaceInSlot(geometry);
         }
         widget = button;
         break;

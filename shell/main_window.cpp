@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
 #include "dialogs/bar_chart_dialog.h"
+#include "dialogs/list_entries_dialog.h"
+#include "dialogs/list_results_dialog.h"
 #include "dialogs/modify_weight_dialog.h"
 #include "dialogs/statistics_dialog.h"
 #include "engine/frequencies.h"
@@ -833,11 +835,13 @@ int TNumbora::RunBarChartDialog(const TFrequencies& counts, const std::string& s
 }
 
 int TNumbora::RunListResultsDialog() {
-    return IdCancel;
+    TListResultsDialog dialog(this, Results.get(), InputMode, Entries.get());
+    return dialog.Execute();
 }
 
 int TNumbora::RunListEntriesDialog() {
-    return IdCancel;
+    TListEntriesDialog dialog(this, Entries.get(), InputMode);
+    return dialog.Execute();
 }
 
 } // namespace numbora

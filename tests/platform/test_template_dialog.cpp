@@ -115,10 +115,8 @@ TEST(TemplateDialog, ControlsHaveTheirIdsKindsAndGeometry) {
         const QRect expected = Expected(dialog.DialogFont(), c.Units.x(), c.Units.y(),
                                         c.Units.width(), c.Units.height());
         EXPECT_EQ(dialog.ToPixels(c.Units), expected);
-        // Picture buttons take the size of their picture, where it exists.
-        const QSize pictureSize = LoadBitmap(c.Id + 1000).size();
-        EXPECT_EQ(control->geometry(),
-                  pictureSize.isEmpty() ? expected : QRect(expected.topLeft(), pictureSize));
+        // A picture button whose face is far from its slot's size fills the slot.
+        EXPECT_EQ(control->geometry(), expected);
     }
     EXPECT_EQ(dialog.Control(9999), nullptr);
     EXPECT_EQ(dialog.ControlAs<QLineEdit>(51), nullptr);
