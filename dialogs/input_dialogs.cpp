@@ -1,13 +1,24 @@
 #include "dialogs/input_dialogs.h"
 
+#include "dialogs/card_define_entry_dialog.h"
+#include "dialogs/card_define_result_dialog.h"
+
 namespace numbora {
 
-// The input dialogs are still to come: until then nothing is changed.
-int RunResultInputDialog(QWidget*, int16_t, TResults*, int, TEntries*) {
+int RunResultInputDialog(QWidget* parent, int16_t inputMode, TResults* results, int index,
+                         TEntries* entries) {
+    if (inputMode == CardInputMode) {
+        TCardDefineResultDialog dialog(parent, results, static_cast<int16_t>(index), entries);
+        return dialog.Execute();
+    }
     return 2;
 }
 
-int RunEntryInputDialog(QWidget*, int16_t, TEntries*, int) {
+int RunEntryInputDialog(QWidget* parent, int16_t inputMode, TEntries* entries, int index) {
+    if (inputMode == CardInputMode) {
+        TCardDefineEntryDialog dialog(parent, entries, static_cast<int16_t>(index));
+        return dialog.Execute();
+    }
     return 2;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "dialogs/input_dialogs.h"
 #include "engine/frequencies.h"
 #include "engine/prediction.h"
 #include "platform/bitmaps.h"
@@ -808,7 +809,7 @@ void TNumbora::CmRecentWave(int slot) {
 // --- The dialogs --------------------------------------------------------------------------
 
 int TNumbora::RunAddResultDialog() {
-    return IdCancel;
+    return RunResultInputDialog(this, InputMode, Results.get(), -1, Entries.get());
 }
 
 int TNumbora::RunModifyWeightDialog() {
