@@ -2,6 +2,8 @@
 
 #include "dialogs/card_define_entry_dialog.h"
 #include "dialogs/card_define_result_dialog.h"
+#include "dialogs/define_entry_dialog.h"
+#include "dialogs/define_result_dialog.h"
 
 namespace numbora {
 
@@ -11,7 +13,8 @@ int RunResultInputDialog(QWidget* parent, int16_t inputMode, TResults* results, 
         TCardDefineResultDialog dialog(parent, results, static_cast<int16_t>(index), entries);
         return dialog.Execute();
     }
-    return 2;
+    TDefineResultDialog dialog(parent, results, static_cast<int16_t>(index), entries);
+    return dialog.Execute();
 }
 
 int RunEntryInputDialog(QWidget* parent, int16_t inputMode, TEntries* entries, int index) {
@@ -19,7 +22,8 @@ int RunEntryInputDialog(QWidget* parent, int16_t inputMode, TEntries* entries, i
         TCardDefineEntryDialog dialog(parent, entries, static_cast<int16_t>(index));
         return dialog.Execute();
     }
-    return 2;
+    TDefineEntryDialog dialog(parent, entries, static_cast<int16_t>(index));
+    return dialog.Execute();
 }
 
 } // namespace numbora
