@@ -64,7 +64,8 @@ void FitAroundCard(TTemplateDialog& dialog, const QRect& card) {
     const int marginRight = std::max(margins.width(), designed.width() - templateRight);
     const int marginBottom = std::max(margins.height(), designed.height() - templateBottom);
 
-    const int width = std::max({designed.width(), right + marginRight, card.right() + 1 + marginRight});
+    const int width =
+        std::max({designed.width(), right + marginRight, card.right() + 1 + marginRight});
     for (QWidget* control : below) {
         // Widened with the dialog, by as much on the right as the template keeps on the left.
         const int left = control->x();
@@ -74,8 +75,8 @@ void FitAroundCard(TTemplateDialog& dialog, const QRect& card) {
                              control->height());
         bottom = std::max(bottom, control->geometry().bottom() + 1);
     }
-    const int height = std::max({designed.height(), bottom + marginBottom,
-                                 card.bottom() + 1 + marginUnderCard});
+    const int height =
+        std::max({designed.height(), bottom + marginBottom, card.bottom() + 1 + marginUnderCard});
     dialog.setFixedSize(width, height);
 }
 

@@ -9,7 +9,6 @@
 #include "widgets/edit_plus.h"
 
 #include <QLineEdit>
-
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -22,8 +22,8 @@ constexpr int DateLength = 20;  // 19 characters and the terminating zero
 
 } // namespace
 
-TDefineResultDialog::TDefineResultDialog(QWidget* parent, TResults* results,
-                                         int16_t resultIndex, TEntries* entries)
+TDefineResultDialog::TDefineResultDialog(QWidget* parent, TResults* results, int16_t resultIndex,
+                                         TEntries* entries)
     : TDialogPlus(parent, 16000), Results(results), ResultIndex(resultIndex), Entries(entries) {
     for (size_t i = 0; i < Numbers.size(); ++i) {
         Numbers[i] =

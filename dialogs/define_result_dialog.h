@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,8 +25,7 @@ class TDefineResultDialog : public TDialogPlus {
 public:
     // An index of -1 adds; any other is the position of the result to modify. `entries`
     // may be null.
-    TDefineResultDialog(QWidget* parent, TResults* results, int16_t resultIndex,
-                        TEntries* entries);
+    TDefineResultDialog(QWidget* parent, TResults* results, int16_t resultIndex, TEntries* entries);
     ~TDefineResultDialog() override;
 
 protected:

@@ -34,13 +34,13 @@ class TDialogsTest : public testing::Test {
 protected:
     TDialogsTest() {
         PreviousToday = TDrawDate::SetTodaySource([this] { return Today; });
-        PreviousWinning = SetWinningEntriesDialog(
-            [this](TWindowHandle owner, const TWinningEntries& outcome) {
+        PreviousWinning =
+            SetWinningEntriesDialog([this](TWindowHandle owner, const TWinningEntries& outcome) {
                 WinningOwners.push_back(owner);
                 Winnings.push_back(outcome);
             });
-        Results = std::make_unique<TResults>(nullptr, Write("draws.lot", SampleResults).c_str(),
-                                             false);
+        Results =
+            std::make_unique<TResults>(nullptr, Write("draws.lot", SampleResults).c_str(), false);
         Entries = std::make_unique<TEntries>(nullptr, Write("mine.ent", SampleEntries).c_str(),
                                              nullptr, false);
     }
@@ -82,10 +82,22 @@ private:
     TWinningEntriesDialog PreviousWinning;
 };
 
-// Runs the dialog modally with `steps` done on it once it is open; returns its end code.
+// Runs the dialog modally with `steps` done on it once it is open; `steps` ends it (a
+// dialog they leave open fails the test and is closed with 99). Returns the end code.
 inline int RunModal(TTemplateDialog& dialog, std::function<void()> steps) {
-    RunWhenModal([steps = std::move(steps)](QWidget*) { steps(); });
-    return dialog.Execute();
+    bool ran = false;
+    RunWhenModal([&](QWidget* modal) {
+        ran = true;
+        EXPECT_EQ(modal, &dialog);
+        steps();
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the steps left the dialog open";
+            dialog.done(99);
+        }
+    });
+    const int code = dialog.Execute();
+    EXPECT_TRUE(ran);
+    return code;
 }
 
 // The box and sound of input the collection refuses.

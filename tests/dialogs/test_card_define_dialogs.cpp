@@ -57,7 +57,8 @@ TEST_F(CardDialogsTest, WholeCardShowsAndNoControlCoversIt) {
         EXPECT_GE(dialog->height(), CardPlace.bottom() + 1 + margin);
         EXPECT_TRUE(dialog->rect().contains(CardPlace));
         for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            EXPECT_FALSE(child->geometry().intersects(CardPlace)) << child->objectName().toStdString();
+            EXPECT_FALSE(child->geometry().intersects(CardPlace))
+                << child->objectName().toStdString();
             EXPECT_TRUE(dialog->rect().contains(child->geometry()))
                 << child->objectName().toStdString();
         }
@@ -123,11 +124,15 @@ TEST_F(CardDialogsTest, EntryModifyStartsFromTheStoredNumbersAndVoidRestoresThem
          IdCancel,
          {1, 2, 3, 4, 5, 6}},
         {"the same numbers in other places",
-         [](TCardDefineEntryDialog& dialog) { Left(dialog, {1, 2, 2, 1}); },
+         [](TCardDefineEntryDialog& dialog) {
+             Left(dialog, {1, 2, 2, 1});
+         },
          IdCancel,
          {1, 2, 3, 4, 5, 6}},
         {"one number replaced",
-         [](TCardDefineEntryDialog& dialog) { Left(dialog, {6, 49}); },
+         [](TCardDefineEntryDialog& dialog) {
+             Left(dialog, {6, 49});
+         },
          IdOk,
          {1, 2, 3, 4, 5, 49}},
     };
@@ -209,7 +214,10 @@ TEST_F(CardDialogsTest, ResultModifyComparesCardPlaces) {
     const std::vector<TCase> cases = {
         {"unchanged", [](TCardDefineResultDialog&) {}, IdCancel},
         {"re-picked in another order",
-         [](TCardDefineResultDialog& dialog) { Left(dialog, {1, 2, 2, 1}); }, IdOk},
+         [](TCardDefineResultDialog& dialog) {
+             Left(dialog, {1, 2, 2, 1});
+         },
+         IdOk},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.Name);

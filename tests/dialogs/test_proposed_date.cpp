@@ -17,16 +17,16 @@ TEST_F(ProposedDateTest, LatestSaturdayOnOrBeforeToday) {
         const char* Proposed;
     };
     const TCase cases[] = {
-        {{2, 12, 1995}, "2/12/1995"},  // a Saturday: today itself
-        {{3, 12, 1995}, "2/12/1995"},  // Sunday: the day before
-        {{8, 12, 1995}, "2/12/1995"},  // Friday: six days before
-        {{1, 12, 1995}, ""},           // Friday, but that Saturday's draw is stored
-        {{6, 1, 1996}, "6/1/1996"},    // across the year
-        {{3, 1, 1970}, "3/1/1970"},    // the first Saturday the calendar has
-        {{2, 1, 1970}, ""},            // before it: the step back leaves the calendar
-        {{1, 1, 1970}, ""},            //
-        {TDrawDate::Unset(), ""},      // a clock that gives no date
-        {{31, 2, 1996}, ""},           // nor one that is no date
+        {{2, 12, 1995}, "2/12/1995"}, // a Saturday: today itself
+        {{3, 12, 1995}, "2/12/1995"}, // Sunday: the day before
+        {{8, 12, 1995}, "2/12/1995"}, // Friday: six days before
+        {{1, 12, 1995}, ""},          // Friday, but that Saturday's draw is stored
+        {{6, 1, 1996}, "6/1/1996"},   // across the year
+        {{3, 1, 1970}, "3/1/1970"},   // the first Saturday the calendar has
+        {{2, 1, 1970}, ""},           // before it: the step back leaves the calendar
+        {{1, 1, 1970}, ""},           //
+        {TDrawDate::Unset(), ""},     // a clock that gives no date
+        {{31, 2, 1996}, ""},          // nor one that is no date
     };
     for (const TCase& test : cases) {
         Today = test.Today;
