@@ -136,5 +136,55 @@ TEST(Screenshots, MainWindowConfigurationMenuAndAboutBox) {
     QDir::setCurrent(previous);
 }
 
+// The statistics table, the bar chart and the weightings, each opened by its command over the
+// main window with the season of draws loaded.
+TEST(Screenshots, StatisticsAndWeightings) {
+    if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
+        GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
+    }
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
+    }
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile results(dir.filePath(QStringLiteral("LOTTERY.LOT")));
+    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
+    results.write(SampleResults());
+    results.close();
+
+    SetUpApplication(*qApp);
+    TNumboraFrame frame;
+    frame.AssignMenu(MenuMain);
+    frame.AssignIcon(IconMain);
+    frame.SetupWindow();
+    TNumbora* numbora = frame.Client();
+    numbora->ResultFile[0] = results.fileName().toStdString();
+    QSignalSpy finished(numbora, &TNumbora::StartupFinished);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTRY_COMPARE(finished.count(), 1);
+    frame.activateWindow();
+
+    const struct {
+        int Command;
+        const char* File;
+    } shots[] = {{106, "statistics_table.png"}, {107, "bar_chart.png"}, {105, "weightings.png"}};
+    for (const auto& shot : shots) {
+        bool shown = false;
+        QTimer::singleShot(300, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            QTest::qWait(300); // the window manager's frame is there by now
+            EXPECT_TRUE(Save(dialog->frameGeometry(), QString::fromLatin1(shot.File)));
+            dialog->close();
+        });
+        frame.Router()->Dispatch(shot.Command);
+        EXPECT_TRUE(shown) << shot.File;
+    }
+    QDir::setCurrent(previous);
+}
+
 } // namespace
 } // namespace numbora::test
