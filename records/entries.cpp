@@ -1,6 +1,5 @@
 #include "records/entries.h"
 
-#include "records/file_io.h"
 #include "records/record_text.h"
 #include "records/results.h"
 #include "widgets/text_helpers.h"
@@ -12,10 +11,13 @@
 namespace numbora {
 namespace {
 
-const TRecordFileTexts EntriesTexts = {"Unable to write regular entries file ",
-                                       "Numbora - Regular Entries", "untitled.ent"};
-
 constexpr const char* LoadCaption = "Numbora - Load Entries";
+constexpr const char* InvalidCaption = "Numbora - Invalid Entry";
+
+const TRecordFileTexts EntriesTexts = {
+    "Unable to write regular entries file ",      "Numbora - Regular Entries", "untitled.ent",
+    "Unable to open regular entries file ",       TIcon::Exclamation,          LoadCaption,
+    "Not enough memory to load regular entries.", "regular entries file"};
 
 // A key that tells apart any two entries whose numbers are all 1 to 49 (sorted); other
 // entries are never stored, so they need none.
@@ -52,20 +54,14 @@ void TEntries::ReadEntriesFromFile(TWindowHandle owner) {
     if (!Items || !FileName) {
         return;
     }
-    std::string content;
-    while (!ReadWholeFile(*FileName, content)) {
-        MessageBeep(TIcon::Exclamation);
-        TAnswer answer =
-            MessageBox(owner, "Unable to open regular entries file " + FileTitle.value_or(""),
-                       LoadCaption, TIcon::Exclamation, TButtons::RetryCancel);
-        if (answer != TAnswer::Retry) {
-            Items->Clear();
-            return;
-        }
-    }
     Items->Clear();
+    std::string content;
+    if (!ReadFileText(owner, content)) {
+        return;
+    }
     // Checked in file order against the entries accepted before, ordered once at the end.
     std::vector<TEntry> accepted;
+    int64_t refused = 0;
     bool outOfMemory = false;
     try {
         std::unordered_set<uint64_t> keys;
@@ -81,7 +77,10 @@ void TEntries::ReadEntriesFromFile(TWindowHandle owner) {
             }
             TEntry entry(numbers);
             std::optional<uint64_t> key = EntryKey(entry);
-            if (!ValidateEntry(owner, line, numbers, key && keys.contains(*key))) {
+            if (const char* reason = RefusalReason(numbers, key && keys.contains(*key))) {
+                if (++refused <= ShownRefusals) {
+                    ShowRefusal(owner, reason, line);
+                }
                 return true;
             }
             if (accepted.size() == static_cast<size_t>(MaxRecords)) {
@@ -104,6 +103,7 @@ void TEntries::ReadEntriesFromFile(TWindowHandle owner) {
         MessageBox(owner, "Not enough memory to load regular entries.", LoadCaption, TIcon::Stop,
                    TButtons::Ok);
     }
+    ReportMoreRefusals(owner, refused, InvalidCaption);
     Items->Assign(std::move(accepted));
     if (Items->IsEmpty() && !outOfMemory) {
         MessageBeep(TIcon::Exclamation);
@@ -129,17 +129,24 @@ bool TEntries::HasEntry(const TEntryNumbers& numbers) const {
     return Items && Items->Contains(TEntry(numbers));
 }
 
-bool TEntries::ValidateEntry(TWindowHandle owner, int64_t line, const TEntryNumbers& numbers,
-                             bool stored) const {
-    const char* reason = stored ? "An entry already exists for these numbers"
-                                : NumbersProblem(numbers.data(), numbers.size());
-    if (reason == nullptr) {
-        return true;
-    }
+const char* TEntries::RefusalReason(const TEntryNumbers& numbers, bool stored) {
+    return stored ? "An entry already exists for these numbers"
+                  : NumbersProblem(numbers.data(), numbers.size());
+}
+
+void TEntries::ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const {
     MessageBeep(TIcon::Exclamation);
     MessageBox(owner, RefusalText(reason, line, FileName.value_or(""), "This entry ignored."),
-               "Numbora - Invalid Entry", TIcon::Exclamation, TButtons::Ok);
-    return false;
+               InvalidCaption, TIcon::Exclamation, TButtons::Ok);
+}
+
+bool TEntries::ValidateEntry(TWindowHandle owner, int64_t line, const TEntryNumbers& numbers,
+                             bool stored) const {
+    if (const char* reason = RefusalReason(numbers, stored)) {
+        ShowRefusal(owner, reason, line);
+        return false;
+    }
+    return true;
 }
 
 bool TEntries::AddEntry(TWindowHandle owner, const TEntryNumbers& numbers) {

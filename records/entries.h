@@ -65,6 +65,10 @@ private:
     // come from the file.
     bool ValidateEntry(TWindowHandle owner, int64_t line, const TEntryNumbers& numbers,
                        bool stored) const;
+    // Why an entry cannot be stored, or null; `stored` tells whether an equal one is.
+    static const char* RefusalReason(const TEntryNumbers& numbers, bool stored);
+    // `line` is 0 when the entry does not come from the file.
+    void ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const;
 
     std::optional<std::string> WaveFileName;
     std::unique_ptr<TSortedArray<TEntry>> Items;

@@ -1,13 +1,15 @@
 #include "records/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace numbora {
 namespace {
@@ -49,6 +51,24 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+// Closes a descriptor when it goes.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : Fd(fd) {}
+    ~TDescriptor() { ::close(Fd); }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+private:
+    int Fd;
+};
+
+std::string TemporaryPathOf(const fs::path& target) {
+    fs::path directory = target.parent_path();
+    std::string name = "." + target.filename().string() + ".saving";
+    return ((directory.empty() ? fs::path(".") : directory) / name).string();
+}
+
 mode_t NewFileMode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -57,41 +77,81 @@ mode_t NewFileMode() {
 
 } // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& content) {
+TReadOutcome ReadBoundedFile(const std::string& path, size_t maxBytes, std::string& content) {
     content.clear();
+    TReadOutcome outcome;
     // Not blocking on opening, so that a pipe in the place of the file cannot hang the
-    // program; only a regular file holds records.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // program; the type is then checked on what was opened, not on the name.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        return false;
+        outcome.Status = TReadStatus::CannotOpen;
+        outcome.Error = errno;
+        return outcome;
     }
+    TDescriptor file(fd);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
+    if (::fstat(fd, &info) != 0) {
+        outcome.Status = TReadStatus::ReadError;
+        outcome.Error = errno;
+        return outcome;
     }
-    content.reserve(static_cast<size_t>(info.st_size));
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
+    if (!S_ISREG(info.st_mode)) {
+        outcome.Status = TReadStatus::NotRegularFile;
+        return outcome;
+    }
+    // A regular file reads as usual from here on.
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) {
+        (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    const uint64_t reported = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+    if (reported > maxBytes) {
+        outcome.Status = TReadStatus::TooLarge;
+        outcome.Size = reported;
+        return outcome;
+    }
+    // One byte past the bound tells a file that grew (or reports no size, as the files of
+    // /proc do) from one that fits.
+    const size_t limit = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
+    try {
+        content.reserve(static_cast<size_t>(reported));
+        char buffer[65536];
+        while (content.size() < limit) {
+            size_t want = std::min(sizeof buffer, limit - content.size());
+            ssize_t got = ::read(fd, buffer, want);
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                outcome.Status = TReadStatus::ReadError;
+                outcome.Error = errno;
+                content.clear();
+                return outcome;
             }
-            ok = false;
-            break;
+            if (got == 0) {
+                break;
+            }
+            content.append(buffer, static_cast<size_t>(got));
         }
-        if (got == 0) {
-            break;
-        }
-        content.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    if (!ok) {
+    } catch (const std::bad_alloc&) {
         content.clear();
+        content.shrink_to_fit();
+        outcome.Status = TReadStatus::OutOfMemory;
+        return outcome;
     }
-    return ok;
+    if (content.size() > maxBytes) {
+        outcome.Status = TReadStatus::TooLarge;
+        outcome.Size = std::max<uint64_t>(reported, content.size());
+        content.clear();
+        content.shrink_to_fit();
+        return outcome;
+    }
+    outcome.Size = content.size();
+    return outcome;
+}
+
+std::string TemporaryPathFor(const std::string& target) {
+    return TemporaryPathOf(FinalTarget(target));
 }
 
 bool ReplaceFile(const std::string& path, std::string_view content) {
@@ -107,13 +167,20 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
         return false;
     }
     fs::path directory = target.parent_path();
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    std::string pattern = (directory.empty() ? fs::path(".") : directory) / name;
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const std::string temporary = TemporaryPathOf(target);
+    // Whatever lies under the fixed name is the leftover of an interrupted save, or was put
+    // there by someone else: it goes, and the file is created afresh, so the bytes never go
+    // through a link or into a file that has another name too.
+    int fd = -1;
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+            return false;
+        }
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) {
+            return false;
+        }
+    }
     if (fd < 0) {
         return false;
     }
@@ -128,10 +195,19 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
         ok = ::fchmod(fd, NewFileMode()) == 0;
     }
     ok = ok && WriteAll(fd, content) && ::fsync(fd) == 0;
+    // Another save of the same file may have taken the name meanwhile (two copies of the
+    // program); then this one must neither rename nor remove the other's unfinished file.
+    struct stat written {};
+    struct stat named {};
+    const bool stillOurs = ::fstat(fd, &written) == 0 && ::lstat(temporary.c_str(), &named) == 0 &&
+                           written.st_dev == named.st_dev && written.st_ino == named.st_ino;
+    ok = ok && stillOurs;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.data(), target.c_str()) == 0;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
-        ::unlink(temporary.data());
+        if (stillOurs) {
+            ::unlink(temporary.c_str());
+        }
         return false;
     }
     // Makes the rename itself durable; the file is already in place if this fails.

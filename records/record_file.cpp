@@ -1,6 +1,7 @@
 #include "records/record_file.h"
 
 #include "records/file_io.h"
+#include "records/record_text.h"
 #include "widgets/text_helpers.h"
 
 #include <filesystem>
@@ -33,6 +34,62 @@ bool TRecordFile::Save(TWindowHandle owner) {
     }
     Changed = false;
     return true;
+}
+
+bool TRecordFile::ReadFileText(TWindowHandle owner, std::string& text) {
+    text.clear();
+    const std::string title = FileTitle.value_or("");
+    TReadOutcome outcome;
+    for (;;) {
+        outcome = ReadBoundedFile(FileName.value_or(""), MaxRecordFileBytes, text);
+        if (outcome.Status != TReadStatus::CannotOpen &&
+            outcome.Status != TReadStatus::NotRegularFile &&
+            outcome.Status != TReadStatus::ReadError) {
+            break;
+        }
+        MessageBeep(Texts.OpenFailureSound);
+        TAnswer answer = MessageBox(owner, Texts.OpenFailure + title, Texts.LoadCaption,
+                                    TIcon::Exclamation, TButtons::RetryCancel);
+        if (answer != TAnswer::Retry) {
+            return false;
+        }
+    }
+    if (outcome.Status == TReadStatus::TooLarge) {
+        MessageBeep(TIcon::Exclamation);
+        MessageBox(owner,
+                   title + " is too large to be a " + Texts.KindOfFile + ": it holds " +
+                       std::to_string(outcome.Size) + " bytes.",
+                   Texts.LoadCaption, TIcon::Exclamation, TButtons::Ok);
+        return false;
+    }
+    if (outcome.Status == TReadStatus::OutOfMemory || !DecodeFileText(text)) {
+        text.clear();
+        MessageBeep(TIcon::Stop);
+        MessageBox(owner, Texts.LoadMemory, Texts.LoadCaption, TIcon::Stop, TButtons::Ok);
+        return false;
+    }
+    if (LooksBinary(text)) {
+        text.clear();
+        MessageBeep(TIcon::Exclamation);
+        MessageBox(owner, title + " is not a " + Texts.KindOfFile + ".", Texts.LoadCaption,
+                   TIcon::Exclamation, TButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+void TRecordFile::ReportMoreRefusals(TWindowHandle owner, int64_t refused,
+                                     const char* caption) const {
+    if (refused <= ShownRefusals) {
+        return;
+    }
+    const int64_t more = refused - ShownRefusals;
+    MessageBeep(TIcon::Exclamation);
+    MessageBox(owner,
+               std::to_string(more) + (more == 1 ? " more refused line" : " more refused lines") +
+                   " in file " + FileName.value_or("") + (more == 1 ? " was" : " were") +
+                   " ignored.",
+               caption, TIcon::Exclamation, TButtons::Ok);
 }
 
 bool TRecordFile::SaveAs(TWindowHandle owner, const char* path) {

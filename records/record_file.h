@@ -5,6 +5,7 @@
 
 #include "platform/message_box.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,12 +16,23 @@ namespace numbora {
 // matching counts entries in 16 bits, so no file may hold more results or entries than
 // that; reading stops there with a message, and adding beyond it is refused.
 inline constexpr int16_t MaxRecords = 32767;
+// The largest results or entries file that is read: room for as many lines as the largest
+// collection, each far longer than any line the program writes (a result's line is at most
+// 27 bytes). A bigger file cannot be one of ours; it is refused before a byte is held.
+inline constexpr size_t MaxRecordFileBytes = static_cast<size_t>(MaxRecords) * 256;
+// The refused lines of a file that are reported one by one; the rest are counted in one box.
+inline constexpr int64_t ShownRefusals = 10;
 
 // The texts in which the two kinds of collection differ.
 struct TRecordFileTexts {
     const char* WriteFailure;   // "Unable to write ... file " + title
     const char* ClosingCaption; // caption of the question at closing
     const char* UntitledName;   // the name an untitled collection is saved under at closing
+    const char* OpenFailure;    // "Unable to open ... file " + title
+    TIcon OpenFailureSound;     // the sound before it
+    const char* LoadCaption;    // caption of the messages about the file as a whole
+    const char* LoadMemory;     // out of memory while reading
+    const char* KindOfFile;     // "lottery results file": what a file of this kind is called
 };
 
 class TRecordFile {
@@ -49,6 +61,15 @@ protected:
 
     // After a successful change: marks the collection changed and saves when auto-save is on.
     void MarkChanged(TWindowHandle owner);
+
+    // Reads the text of the bound file for its lines, putting every failure to the user:
+    // a file that cannot be opened (Retry/Cancel), one too large to be of this kind, one
+    // holding binary bytes, and a lack of memory. A byte-order mark is dealt with. False
+    // when there is nothing to read; the message has then been shown.
+    bool ReadFileText(TWindowHandle owner, std::string& text);
+    // The box after the last one-by-one refusal of a reading: how many more lines were
+    // refused. Nothing when `refused` is within ShownRefusals.
+    void ReportMoreRefusals(TWindowHandle owner, int64_t refused, const char* caption) const;
 
     virtual bool HasItems() const = 0;
     // Appends every line of the file, in order.

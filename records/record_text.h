@@ -1,7 +1,7 @@
 #pragma once
 
-// The line rules that the results and entries files share: lines ending in LF or CR LF (the
-// last one may lack it), comments starting with "!", fields separated by runs of "," and
+// The line rules that the results and entries files share: lines ending in LF, CR LF or CR
+// (the last one may lack it), comments starting with "!", fields separated by runs of "," and
 // " ", numbers read by their leading digits.
 
 #include <cstddef>
@@ -12,26 +12,37 @@
 namespace numbora {
 
 // Calls `line(text, number)` for each line of `content`, numbered from 1, without its line
-// end. A line is read whole, however long.
+// end: LF, CR LF, or a lone CR as an old Mac editor writes. A line is read whole, however
+// long; `line` returns false to stop.
 template <typename F> void ForEachLine(std::string_view content, F&& line) {
     int64_t number = 0;
     size_t start = 0;
     while (start < content.size()) {
-        size_t end = content.find('\n', start);
-        size_t next = end == std::string_view::npos ? content.size() : end + 1;
+        size_t end = content.find_first_of("\r\n", start);
+        size_t next = content.size();
         if (end == std::string_view::npos) {
             end = content.size();
+        } else {
+            next = end + 1;
+            if (content[end] == '\r' && next < content.size() && content[next] == '\n') {
+                ++next;
+            }
         }
-        std::string_view text = content.substr(start, end - start);
-        if (!text.empty() && text.back() == '\r') {
-            text.remove_suffix(1);
-        }
-        if (!line(text, ++number)) {
+        if (!line(content.substr(start, end - start), ++number)) {
             return;
         }
         start = next;
     }
 }
+
+// Turns the bytes of a file into the text its lines are read from: a UTF-8 byte-order mark
+// is dropped, a file that starts with a UTF-16 one (either byte order) is decoded to UTF-8,
+// anything it cannot hold becoming U+FFFD. False only when memory ran out.
+bool DecodeFileText(std::string& content);
+
+// True when the first kilobyte holds a NUL byte, which no text file of the program's does:
+// the file is binary (or UTF-16 without its mark).
+bool LooksBinary(std::string_view content);
 
 inline bool IsComment(std::string_view line) {
     return !line.empty() && line.front() == '!';

@@ -3,7 +3,6 @@
 #include "records/file_io.h"
 #include "records/record_text.h"
 
-#include <cstdlib>
 #include <new>
 #include <unordered_set>
 #include <vector>
@@ -11,10 +10,16 @@
 namespace numbora {
 namespace {
 
-const TRecordFileTexts ResultsTexts = {"Unable to write lottery results file ",
-                                       "Numbora - Lottery Results", "untitled.lot"};
-
 constexpr const char* LoadCaption = "Numbora - Load Lottery Results";
+
+const TRecordFileTexts ResultsTexts = {"Unable to write lottery results file ",
+                                       "Numbora - Lottery Results",
+                                       "untitled.lot",
+                                       "Unable to open lottery results file ",
+                                       TIcon::Stop,
+                                       LoadCaption,
+                                       "Not enough memory to load previous results.",
+                                       "lottery results file"};
 constexpr const char* InvalidCaption = "Numbora - Invalid Result";
 constexpr const char* FirstDrawText = "19/11/1994";
 constexpr int Saturday = 7;
@@ -46,23 +51,18 @@ void TResults::ReadResultsFromFile(TWindowHandle owner) {
     if (!Items || !FileName) {
         return;
     }
-    std::string content;
-    while (!ReadWholeFile(*FileName, content)) {
-        MessageBeep(TIcon::Stop);
-        TAnswer answer =
-            MessageBox(owner, "Unable to open lottery results file " + FileTitle.value_or(""),
-                       LoadCaption, TIcon::Exclamation, TButtons::RetryCancel);
-        if (answer != TAnswer::Retry) {
-            Items->Clear();
-            return;
-        }
-    }
     Items->Clear();
+    std::string content;
+    if (!ReadFileText(owner, content)) {
+        return;
+    }
+    // Each line is checked against the dates accepted before it, in file order, so the
+    // messages come in line order and the first of two equal dates stays; the results are
+    // put in date order once at the end.
+    std::vector<TResult> accepted;
+    int64_t refused = 0;
+    bool outOfMemory = false;
     try {
-        // Each line is checked against the dates accepted before it, in file order, so the
-        // messages come in line order and the first of two equal dates stays; the results
-        // are put in date order once at the end.
-        std::vector<TResult> accepted;
         std::unordered_set<uint32_t> dates;
         ForEachLine(content, [&](std::string_view text, int64_t line) {
             if (text.empty() || IsComment(text)) {
@@ -78,8 +78,11 @@ void TResults::ReadResultsFromFile(TWindowHandle owner) {
             for (size_t i = 1; i < count; ++i) {
                 numbers[i - 1] = ReadNumberField(fields[i]);
             }
-            bool stored = dates.contains(DateKey(date));
-            if (!ValidateResult(owner, TMode::MustBeNew, line, date, numbers, false, stored)) {
+            const bool stored = dates.contains(DateKey(date));
+            if (const char* reason = RefusalReason(TMode::MustBeNew, date, numbers, stored)) {
+                if (++refused <= ShownRefusals) {
+                    ShowRefusal(owner, reason, line);
+                }
                 return true;
             }
             if (accepted.size() == static_cast<size_t>(MaxRecords)) {
@@ -95,14 +98,17 @@ void TResults::ReadResultsFromFile(TWindowHandle owner) {
             dates.insert(DateKey(date));
             return true;
         });
-        Items->Assign(std::move(accepted));
     } catch (const std::bad_alloc&) {
+        // The results read so far stay and the program goes on: ending it here would lose
+        // the unsaved work of the other collection.
+        outOfMemory = true;
         MessageBeep(TIcon::Stop);
         MessageBox(owner, "Not enough memory to load previous results.", LoadCaption, TIcon::Stop,
                    TButtons::Ok);
-        std::exit(1);
     }
-    if (Items->IsEmpty()) {
+    ReportMoreRefusals(owner, refused, InvalidCaption);
+    Items->Assign(std::move(accepted));
+    if (Items->IsEmpty() && !outOfMemory) {
         MessageBeep(TIcon::Exclamation);
         MessageBox(owner, FileTitle.value_or("") + " does not contain any valid results.",
                    "Numbora - No Results", TIcon::Exclamation, TButtons::Ok);
@@ -146,22 +152,30 @@ bool TResults::HasResult(std::string_view dateText) const {
     return Items && Items->Contains(TResult(dateText));
 }
 
+const char* TResults::RefusalReason(TMode mode, const TDrawDate& date,
+                                    const TResultNumbers& numbers, bool stored) {
+    if (mode == TMode::MustBeNew && stored) {
+        return "A result for this date already exists";
+    }
+    if (mode == TMode::MustExist && !stored) {
+        return "A result for this date does not exist";
+    }
+    if (!date.IsValid()) {
+        return "Invalid date";
+    }
+    return NumbersProblem(numbers.data(), numbers.size());
+}
+
+void TResults::ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const {
+    MessageBeep(TIcon::Exclamation);
+    MessageBox(owner, RefusalText(reason, line, FileName.value_or(""), "This result ignored."),
+               InvalidCaption, TIcon::Exclamation, TButtons::Ok);
+}
+
 bool TResults::ValidateResult(TWindowHandle owner, TMode mode, int64_t line, const TDrawDate& date,
                               const TResultNumbers& numbers, bool askAboutDate, bool stored) const {
-    const char* reason = nullptr;
-    if (mode == TMode::MustBeNew && stored) {
-        reason = "A result for this date already exists";
-    } else if (mode == TMode::MustExist && !stored) {
-        reason = "A result for this date does not exist";
-    } else if (!date.IsValid()) {
-        reason = "Invalid date";
-    } else {
-        reason = NumbersProblem(numbers.data(), numbers.size());
-    }
-    if (reason != nullptr) {
-        MessageBeep(TIcon::Exclamation);
-        MessageBox(owner, RefusalText(reason, line, FileName.value_or(""), "This result ignored."),
-                   InvalidCaption, TIcon::Exclamation, TButtons::Ok);
+    if (const char* reason = RefusalReason(mode, date, numbers, stored)) {
+        ShowRefusal(owner, reason, line);
         return false;
     }
     if (!askAboutDate) {

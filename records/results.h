@@ -50,8 +50,12 @@ protected:
 private:
     enum class TMode { MustBeNew, MustExist };
 
-    // `stored` tells whether a result of that date is stored; `line` is 0 when the result
-    // does not come from the file.
+    // Why a result cannot be stored, or null. `stored` tells whether a result of that date
+    // is stored.
+    static const char* RefusalReason(TMode mode, const TDrawDate& date,
+                                     const TResultNumbers& numbers, bool stored);
+    // `line` is 0 when the result does not come from the file.
+    void ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const;
     bool ValidateResult(TWindowHandle owner, TMode mode, int64_t line, const TDrawDate& date,
                         const TResultNumbers& numbers, bool askAboutDate, bool stored) const;
     bool ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date) const;

@@ -1,7 +1,8 @@
 #include "shell/configuration_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "records/file_io.h"
+#include "records/record_text.h"
+
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -13,6 +14,10 @@ const char* const FileName = "NUMBORA.INI";
 const char* const SectionLine = "[Numbora]";
 const char* const WriteFailedText = "Unable to write configuration file ";
 const char* const WriteFailedCaption = "Numbora - Save Configuration";
+const char* const LoadCaption = "Numbora - Load Configuration";
+// The file holds some thirty short lines; even fifteen names of the longest paths the
+// system allows fit many times over.
+constexpr size_t MaxFileBytes = 1 << 20;
 
 // A decimal number as the C library reads one (leading blanks, a sign, digits up to the
 // first other character, no digits read as 0), of which the low 16 bits count as a signed
@@ -46,10 +51,6 @@ int SlotOf(std::string_view key, std::string_view prefix) {
     return digit >= '0' && digit < '0' + TSettings::Slots ? digit - '0' : -1;
 }
 
-QString QtPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // A name with a line break would come back as a different name and a stray line.
 bool FitsOnALine(const std::string& text) {
     return text.find_first_of("\r\n") == std::string::npos;
@@ -80,26 +81,40 @@ TConfigurationFile TConfigurationFile::InCurrentDirectory() {
     return TConfigurationFile((directory / FileName).string());
 }
 
-bool TConfigurationFile::Load(TSettings& settings) const {
-    QFile file(QtPath(Path));
-    if (!file.open(QIODevice::ReadOnly)) {
+bool TConfigurationFile::Load(TSettings& settings, TWindowHandle owner) const {
+    std::string text;
+    const TReadOutcome outcome = ReadBoundedFile(Path, MaxFileBytes, text);
+    switch (outcome.Status) {
+    case TReadStatus::Ok:
+        break;
+    case TReadStatus::TooLarge:
+        MessageBeep(TIcon::Exclamation);
+        MessageBox(owner,
+                   "Configuration file " + Path + " is too large to be read: it holds " +
+                       std::to_string(outcome.Size) + " bytes.",
+                   LoadCaption, TIcon::Exclamation, TButtons::Ok);
+        return false;
+    case TReadStatus::OutOfMemory:
+        MessageBeep(TIcon::Stop);
+        MessageBox(owner, "Not enough memory to read configuration file " + Path, LoadCaption,
+                   TIcon::Stop, TButtons::Ok);
+        return false;
+    default:
+        // Missing, unreadable, or not a file at all (a pipe, a device): as if absent.
         return false;
     }
-    const QByteArray text = file.readAll();
-    ReadText(std::string_view(text.constData(), static_cast<size_t>(text.size())), settings);
+    if (!DecodeFileText(text)) {
+        return false;
+    }
+    ReadText(text, settings);
     return true;
 }
 
 void TConfigurationFile::ReadText(std::string_view text, TSettings& settings) {
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    ForEachLine(text, [&](std::string_view line, int64_t) {
         ReadLine(line, settings);
-    }
+        return true;
+    });
 }
 
 void TConfigurationFile::ReadLine(std::string_view line, TSettings& settings) {
@@ -194,22 +209,17 @@ std::string TConfigurationFile::Format(const TSettings& settings) {
 
 bool TConfigurationFile::Save(const TSettings& settings, TWindowHandle owner) const {
     const std::string text = Format(settings);
-    for (;;) {
-        // The new text goes to a temporary file beside the old one and is renamed over it, so
-        // the file is never left half written; a failed write keeps the old file whole.
-        QSaveFile file(QtPath(Path));
-        if (file.open(QIODevice::WriteOnly) &&
-            file.write(text.data(), static_cast<qint64>(text.size())) ==
-                static_cast<qint64>(text.size()) &&
-            file.commit()) {
-            return true;
-        }
+    // The new text goes to a temporary file beside the old one and is renamed over it only
+    // when every byte is on the disk, so a full disk or a failed write keeps the old file
+    // whole and is put to the user like a file that cannot be created.
+    while (!ReplaceFile(Path, text)) {
         MessageBeep(TIcon::Exclamation);
         if (MessageBox(owner, WriteFailedText + Path, WriteFailedCaption, TIcon::Exclamation,
                        TButtons::RetryCancel) != TAnswer::Retry) {
             return false;
         }
     }
+    return true;
 }
 
 } // namespace numbora

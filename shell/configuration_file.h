@@ -2,7 +2,8 @@
 
 // The configuration file: read once at start-up and rewritten whole after every change of a
 // setting. The layout looks like an initialisation file, but the program reads and writes it
-// line by line itself; the section line is decoration only.
+// line by line itself; the section line is decoration only. No Qt, so that the reader can be
+// fuzzed with the rest of the core.
 
 #include "platform/message_box.h"
 #include "shell/configuration.h"
@@ -22,8 +23,9 @@ public:
     const std::string& GetPath() const { return Path; }
 
     // Reads the file into `settings`, changing only what it names. A missing or unreadable
-    // file changes nothing and returns false.
-    bool Load(TSettings& settings) const;
+    // file, or one that is not a regular file, changes nothing and returns false; so does a
+    // file too large to be a configuration file, after a message owned by `owner`.
+    bool Load(TSettings& settings, TWindowHandle owner = nullptr) const;
 
     // Writes the whole file from `settings`, replacing the old one in a single step. When it
     // cannot be written the user is asked to retry; returns false when they cancel.
@@ -31,7 +33,7 @@ public:
 
     // One line of the file, without its line end, applied to `settings`.
     static void ReadLine(std::string_view line, TSettings& settings);
-    // A whole file's text read into `settings`; accepts LF and CR LF line ends.
+    // A whole file's text read into `settings`; accepts LF, CR LF and CR line ends.
     static void ReadText(std::string_view text, TSettings& settings);
     // The file's text as written, every line ending with CR LF.
     static std::string Format(const TSettings& settings);

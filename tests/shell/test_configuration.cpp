@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace numbora {
 namespace {
@@ -297,6 +301,84 @@ TEST(ConfigurationFile, UnwritableFileAsksToRetry) {
         EXPECT_EQ(boxes.Events, (std::vector<TEvent>{Beep(TIcon::Exclamation), question}));
         EXPECT_EQ(ReadAll(missingDirectory + "/NUMBORA.INI"), TConfigurationFile::Format(settings));
     }
+}
+
+TEST(ConfigurationFile, SomethingOtherThanAFileReadsAsAbsent) {
+    TScriptedMessageBoxes boxes;
+    QTemporaryDir directory;
+    const std::string path = QFile::encodeName(directory.filePath("NUMBORA.INI")).toStdString();
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },         // would block a plain open
+        [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }, // would never end
+        [&] { ASSERT_EQ(::symlink("/dev/urandom", path.c_str()), 0); },
+        [&] { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); },
+    };
+    for (const auto& make : makers) {
+        ::unlink(path.c_str());
+        ::rmdir(path.c_str());
+        make();
+        TSettings settings;
+        settings.CalculationMode = 117;
+        EXPECT_FALSE(TConfigurationFile(path).Load(settings));
+        EXPECT_EQ(settings.CalculationMode, 117);
+    }
+    EXPECT_TRUE(boxes.Events().empty());
+}
+
+TEST(ConfigurationFile, AFileTooLargeIsNamedWithItsSizeAndNotRead) {
+    TScriptedMessageBoxes boxes{TAnswer::Ok};
+    QTemporaryDir directory;
+    const std::string path = QFile::encodeName(directory.filePath("NUMBORA.INI")).toStdString();
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("CalculationMode=3\r\n");
+    file.close();
+    ASSERT_EQ(::truncate(path.c_str(), 30LL << 30), 0); // sparse: takes no room on the disk
+    TSettings settings;
+    int owner = 0;
+    EXPECT_FALSE(TConfigurationFile(path).Load(settings, &owner));
+    EXPECT_EQ(settings, TSettings());
+    EXPECT_EQ(boxes.Events(),
+              (std::vector<TEvent>{Beep(TIcon::Exclamation),
+                                   Box("Configuration file " + path +
+                                           " is too large to be read: it holds 32212254720 bytes.",
+                                       "Numbora - Load Configuration", TIcon::Exclamation,
+                                       TButtons::Ok)}));
+    EXPECT_EQ(boxes.Boxes().front().Owner, &owner);
+}
+
+TEST(ConfigurationFile, AFullDiskAsksToRetryAndKeepsTheOldFile) {
+    QTemporaryDir directory;
+    const QString path = directory.filePath("NUMBORA.INI");
+    const TConfigurationFile file(QFile::encodeName(path).toStdString());
+    TSettings before;
+    before.CalculationMode = 117;
+    before.ResultFile[0] = "/data/LOTTERY.LOT";
+    ASSERT_TRUE(file.Save(before, nullptr));
+    const std::string old = ReadAll(path);
+
+    TSettings after = before;
+    after.WaveFile[0] = "/data/WIN.WAV";
+    TScriptedMessageBoxes boxes{TAnswer::Retry, TAnswer::Cancel};
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit full = previous;
+    full.rlim_cur = 64; // less than the new file
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool saved = file.Save(after, nullptr);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    const TEvent question =
+        Box("Unable to write configuration file " + file.GetPath(), "Numbora - Save Configuration",
+            TIcon::Exclamation, TButtons::RetryCancel);
+    EXPECT_EQ(boxes.Events(), (std::vector<TEvent>{Beep(TIcon::Exclamation), question,
+                                                   Beep(TIcon::Exclamation), question}));
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"NUMBORA.INI"});
 }
 
 } // namespace
