@@ -3,6 +3,8 @@
 #include "dialogs/bar_chart_dialog.h"
 #include "dialogs/list_entries_dialog.h"
 #include "dialogs/list_results_dialog.h"
+#include "dialogs/modify_weight_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "engine/frequencies.h"
 #include "engine/prediction.h"
 #include "platform/bitmaps.h"
@@ -815,12 +817,14 @@ int TNumbora::RunAddResultDialog() {
 }
 
 int TNumbora::RunModifyWeightDialog() {
-    return IdCancel;
+    TModifyWeightDialog dialog(this, Weight.data());
+    return dialog.Execute();
 }
 
-int TNumbora::RunStatisticsDialog(const TFrequencies& /*counts*/, const std::string& /*summary*/,
-                                  const std::string& /*bonus*/) {
-    return IdCancel;
+int TNumbora::RunStatisticsDialog(const TFrequencies& counts, const std::string& summary,
+                                  const std::string& bonus) {
+    TStatisticsDialog dialog(this, counts.data(), summary.c_str(), bonus.c_str());
+    return dialog.Execute();
 }
 
 int TNumbora::RunBarChartDialog(const TFrequencies& counts, const std::string& summary,
