@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "dialogs/bar_chart_dialog.h"
+#include "dialogs/input_dialogs.h"
 #include "dialogs/list_entries_dialog.h"
 #include "dialogs/list_results_dialog.h"
 #include "dialogs/modify_weight_dialog.h"
@@ -813,7 +814,7 @@ void TNumbora::CmRecentWave(int slot) {
 // --- The dialogs --------------------------------------------------------------------------
 
 int TNumbora::RunAddResultDialog() {
-    return IdCancel;
+    return RunResultInputDialog(this, InputMode, Results.get(), -1, Entries.get());
 }
 
 int TNumbora::RunModifyWeightDialog() {
