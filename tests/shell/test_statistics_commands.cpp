@@ -1,0 +1,108 @@
+// The statistics commands through the real frame and main window: the keys open the real
+// dialogs on the loaded results, and a changed weighting reaches NUMBORA.INI and the
+// prediction.
+
+#include "dialogs/bar_chart_dialog.h"
+#include "platform/menu_resource.h"
+#include "platform/resource_ids.h"
+#include "records/results.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/numbora_frame.h"
+#include "tests/platform/modal_driver.h"
+#include "tests/support/scripted_message_boxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace numbora::test {
+namespace {
+
+// Three draws: 5 is drawn three times, 12 twice (once as the bonus), 49 once as the bonus.
+const char* const ThreeResults = "19/11/1994,1,5,9,17,33,48,12\r\n"
+                                 "26/11/1994,2,5,12,18,34,47,49\r\n"
+                                 "03/12/1994,3,5,13,19,35,46,21\r\n";
+
+class StatisticsCommands : public testing::Test {
+protected:
+    StatisticsCommands() { QDir::setCurrent(Dir.path()); }
+    ~StatisticsCommands() override { QDir::setCurrent(Previous); }
+
+    void Write(const char* name, const std::string& text) {
+        QFile file(Dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    std::string Read(const char* name) {
+        QFile file(Dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+    }
+
+    // Starts the real program on `results` with the settings lines `settings`.
+    void StartUp(const std::string& results, const std::string& settings) {
+        Write("LOTTERY.LOT", results);
+        Write("NUMBORA.INI", "[Numbora]\r\nResultFile0=" +
+                                 Dir.filePath("LOTTERY.LOT").toStdString() + "\r\n" + settings);
+        Frame = std::make_unique<TNumboraFrame>();
+        Frame->AssignMenu(MenuMain);
+        Frame->SetupWindow();
+        Numbora = Frame->Client();
+        QSignalSpy finished(Numbora, &TNumbora::StartupFinished);
+        Frame->show();
+        ASSERT_TRUE(finished.wait(10000));
+        Numbora->setFocus();
+    }
+
+    // Presses `key` with Ctrl on the main window; `inDialog` runs on the dialog it opens,
+    // which it must close. False when no dialog opened.
+    bool PressAndDrive(Qt::Key key, std::function<void(QWidget*)> inDialog) {
+        auto opened = std::make_shared<bool>(false);
+        RunWhenModal([opened, inDialog = std::move(inDialog)](QWidget* modal) {
+            *opened = true;
+            inDialog(modal);
+        });
+        QTest::keyClick(Numbora, key, Qt::ControlModifier);
+        return *opened;
+    }
+
+    QString Previous = QDir::currentPath();
+    QTemporaryDir Dir;
+    TScriptedMessageBoxes Boxes;
+    std::unique_ptr<TNumboraFrame> Frame;
+    TNumbora* Numbora = nullptr;
+};
+
+TEST_F(StatisticsCommands, CtrlBChartsTheCountsWithTheirLines) {
+    StartUp(ThreeResults, "IncludeBonusInStatistics=1\r\n");
+    ASSERT_EQ(Numbora->Results->GetCount(), 3);
+    EXPECT_TRUE(PressAndDrive(Qt::Key_B, [](QWidget* modal) {
+        auto* dialog = qobject_cast<TBarChartDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Numbora - Bar Chart of Lottery Results");
+        EXPECT_EQ(dialog->ControlAs<QLabel>(TBarChartDialog::ControlLine1)->text(),
+                  "From 3 results between 19/11/1994 and 03/12/1994");
+        EXPECT_EQ(dialog->ControlAs<QLabel>(TBarChartDialog::ControlLine2)->text(),
+                  "(Includes bonus numbers)");
+        // The highest count, 3 (number 5), sets the value axis; bar 5 reaches it.
+        const TBarChart* chart = dialog->GetChart();
+        ASSERT_NE(chart, nullptr);
+        const TScale& x = *chart->GetXScale();
+        const int middle = (x.Map(4) + x.Map(5)) / 2;
+        const QImage& picture = *chart->GetBitmap();
+        EXPECT_EQ(picture.pixel(middle, chart->GetYScale()->Map(3)), qRgb(0, 0, 0));
+        EXPECT_EQ(picture.pixel(middle, chart->GetYScale()->Map(3) + 2),
+                  TBarChart::BarColours[4].rgb());
+        QTest::keyClick(modal, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace numbora::test
