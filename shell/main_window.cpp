@@ -1,8 +1,11 @@
 #include "shell/main_window.h"
 
 #include "dialogs/bar_chart_dialog.h"
+#include "dialogs/input_dialogs.h"
 #include "dialogs/list_entries_dialog.h"
 #include "dialogs/list_results_dialog.h"
+#include "dialogs/modify_weight_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "engine/frequencies.h"
 #include "engine/prediction.h"
 #include "platform/bitmaps.h"
@@ -826,16 +829,18 @@ void TNumbora::CmRecentWave(int slot) {
 // --- The dialogs --------------------------------------------------------------------------
 
 int TNumbora::RunAddResultDialog() {
-    return IdCancel;
+    return RunResultInputDialog(this, InputMode, Results.get(), -1, Entries.get());
 }
 
 int TNumbora::RunModifyWeightDialog() {
-    return IdCancel;
+    TModifyWeightDialog dialog(this, Weight.data());
+    return dialog.Execute();
 }
 
-int TNumbora::RunStatisticsDialog(const TFrequencies& /*counts*/, const std::string& /*summary*/,
-                                  const std::string& /*bonus*/) {
-    return IdCancel;
+int TNumbora::RunStatisticsDialog(const TFrequencies& counts, const std::string& summary,
+                                  const std::string& bonus) {
+    TStatisticsDialog dialog(this, counts.data(), summary.c_str(), bonus.c_str());
+    return dialog.Execute();
 }
 
 int TNumbora::RunBarChartDialog(const TFrequencies& counts, const std::string& summary,

@@ -20,11 +20,10 @@
 // it again past the limit. Set texts through SetText, not through the QLineEdit, which would
 // cut them.
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
-
-class QLineEdit;
 
 namespace numbora {
 

@@ -18,12 +18,11 @@
 // its alignment leaves free (both sides when centred), within the dialog; a shorter text
 // later gives the label its own place back.
 
+#include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <cstdint>
-
-class QLabel;
 
 namespace numbora {
 

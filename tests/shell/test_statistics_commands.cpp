@@ -3,6 +3,8 @@
 // prediction.
 
 #include "dialogs/bar_chart_dialog.h"
+#include "dialogs/modify_weight_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "platform/menu_resource.h"
 #include "platform/resource_ids.h"
 #include "records/results.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +106,54 @@ TEST_F(StatisticsCommands, CtrlBChartsTheCountsWithTheirLines) {
         QTest::keyClick(modal, Qt::Key_Escape);
     }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(StatisticsCommands, CtrlTTablesTheCountsWithoutTheBonus) {
+    StartUp(ThreeResults, "");
+    EXPECT_TRUE(PressAndDrive(Qt::Key_T, [](QWidget* modal) {
+        auto* dialog = qobject_cast<TStatisticsDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto cell = [dialog](int number) {
+            return dialog->ControlAs<QLabel>(TStatisticsDialog::ControlFirstCell + number - 1)
+                ->text();
+        };
+        EXPECT_EQ(cell(5), "3");
+        EXPECT_EQ(cell(12), "1"); // its bonus draw is not counted
+        EXPECT_EQ(cell(49), "0");
+        EXPECT_EQ(dialog->ControlAs<QLabel>(TStatisticsDialog::ControlSummary)->text(),
+                  "From 3 results between 19/11/1994 and 03/12/1994");
+        EXPECT_EQ(dialog->ControlAs<QLabel>(TStatisticsDialog::ControlBonus)->text(),
+                  "(Does not include bonus numbers)");
+        QTest::mouseClick(dialog->ControlAs<QPushButton>(TStatisticsDialog::ControlDone),
+                          Qt::LeftButton);
+    }));
+}
+
+// Ctrl+M on the weightings: OK without a change writes nothing and keeps the prediction; a
+// new weighting rewrites NUMBORA.INI and recalculates.
+TEST_F(StatisticsCommands, CtrlMChangesAWeightingAndThePrediction) {
+    StartUp(ThreeResults, "");
+    const std::string written = Read("NUMBORA.INI");
+    const auto before = Numbora->Prediction;
+    auto setFirstBox = [](const char* text) {
+        return [text](QWidget* modal) {
+            auto* dialog = qobject_cast<TModifyWeightDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            auto* box = dialog->ControlAs<QLineEdit>(TModifyWeightDialog::ControlFirstWeight);
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+        };
+    };
+    EXPECT_TRUE(PressAndDrive(Qt::Key_M, setFirstBox("4")));
+    EXPECT_EQ(Read("NUMBORA.INI"), written);
+    EXPECT_EQ(Numbora->Prediction, before);
+
+    EXPECT_TRUE(PressAndDrive(Qt::Key_M, setFirstBox("-9")));
+    EXPECT_EQ(Numbora->Weight, (TWeights{-9, 3, 2, 1, 0}));
+    const std::string rewritten = Read("NUMBORA.INI");
+    EXPECT_NE(rewritten.find("\r\nWeight0=-9\r\nWeight1=3\r\n"), std::string::npos) << rewritten;
+    EXPECT_NE(Numbora->Prediction, before);
 }
 
 } // namespace
