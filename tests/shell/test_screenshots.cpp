@@ -138,7 +138,9 @@ TEST(Screenshots, MainWindowConfigurationMenuAndAboutBox) {
     QDir::setCurrent(previous);
 }
 
-TEST(Screenshots, ResultsAndEntriesLists) {
+// The lists, the statistics table, the bar chart and the weightings, each opened by its
+// command over the main window with a season of draws and a few entries loaded.
+TEST(Screenshots, ListsStatisticsAndWeightings) {
     if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
         GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
     }
@@ -176,13 +178,18 @@ TEST(Screenshots, ResultsAndEntriesLists) {
     struct Shot {
         int Command;
         const char* Name;
-    } const shots[] = {{109, "results_list.png"}, {113, "entries_list.png"}};
+    } const shots[] = {{109, "results_list.png"},
+                       {113, "entries_list.png"},
+                       {106, "statistics_table.png"},
+                       {107, "bar_chart.png"},
+                       {105, "weightings.png"}};
     for (const Shot& shot : shots) {
         bool shown = false;
         QTimer::singleShot(300, [&] {
             QWidget* list = QApplication::activeModalWidget();
             ASSERT_NE(list, nullptr);
             shown = true;
+            QTest::qWait(300); // the window manager's frame is there by now
             EXPECT_TRUE(Save(area.united(list->frameGeometry()), QString::fromUtf8(shot.Name)));
             list->close();
         });
