@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QResource>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QVBoxLayout>
@@ -12,7 +13,9 @@
 namespace numbora {
 namespace {
 
-const QString HelpRoot = QStringLiteral("qrc:/help/");
+// Where the pages are: those built into the program, or those of a help bundle.
+QString PagesDir = QStringLiteral(":/help/");
+const QString BundleRoot = QStringLiteral("/bundle");
 const QString ContentsPage = QStringLiteral("contents.html");
 const QString UsingHelpPage = QStringLiteral("using_help.html");
 
@@ -56,8 +59,8 @@ THelpViewer::THelpViewer(QWidget* parent)
 THelpViewer::~THelpViewer() = default;
 
 void THelpViewer::ShowPage(const QString& page) {
-    if (QFile::exists(QStringLiteral(":/help/") + page)) {
-        Pages->setSource(QUrl(HelpRoot + page));
+    if (QFile::exists(PagesDir + page)) {
+        Pages->setSource(QUrl(QStringLiteral("qrc") + PagesDir + page));
     } else {
         Pages->setPlainText(tr("The help page %1 is not available.").arg(page));
     }
@@ -86,7 +89,7 @@ QUrl THelpViewer::CurrentPage() const {
 }
 
 std::optional<QString> THelpViewer::PageForContext(int context) {
-    QFile file(QStringLiteral(":/help/contexts.txt"));
+    QFile file(PagesDir + QStringLiteral("contexts.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return std::nullopt;
     }
@@ -106,6 +109,22 @@ void THelpViewer::Present() {
     show();
     raise();
     activateWindow();
+}
+
+bool UseHelpBundle(const QString& path) {
+    const QString dir = QStringLiteral(":") + BundleRoot + QStringLiteral("/help/");
+    if (PagesDir == dir) {
+        return false; // one bundle per run
+    }
+    if (!QResource::registerResource(path, BundleRoot)) {
+        return false;
+    }
+    if (!QFile::exists(dir + ContentsPage)) {
+        QResource::unregisterResource(path, BundleRoot);
+        return false;
+    }
+    PagesDir = dir;
+    return true;
 }
 
 void HelpContents(QWidget*) {

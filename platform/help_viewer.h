@@ -3,7 +3,8 @@
 // The help viewer: a window with the help pages (":/help/...") in a QTextBrowser, with Back
 // and Contents buttons. Context numbers map to pages through ":/help/contexts.txt" (lines
 // "<number> <page>"). The program keeps one viewer, opened by the help commands and closed by
-// HelpQuit; the standalone `numbora-help` shows the same window.
+// HelpQuit; the standalone `numbora-help` shows the same window, on the pages built into it
+// or on those of an installed help bundle (UseHelpBundle).
 
 #include <QUrl>
 #include <QWidget>
@@ -42,6 +43,11 @@ private:
     QPushButton* Back;
     QPushButton* Contents;
 };
+
+// Makes every viewer show the pages of the help bundle `path` (a Qt binary resource file with
+// the pages under "/help", as the build makes it for the installation disk) instead of those
+// built into the program. False, and nothing changed, when the file is not such a bundle.
+bool UseHelpBundle(const QString& path);
 
 // The program's viewer, created on first use and raised each time. `owner` is the window
 // that asks (the viewer is its own top-level window and does not close with it).

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <cstdlib>
 #include <qdrawutil.h>
 
 namespace numbora {
@@ -37,6 +38,20 @@ QPixmap TPictureButton::CurrentFace() const {
     return Normal;
 }
 
+QRect TPictureButton::PlaceInSlot(const QRect& slot) const {
+    if (!HasPicture()) {
+        return slot;
+    }
+    const QSize face = Normal.size();
+    const bool close = std::abs(face.width() - slot.width()) <= slot.width() / 8 &&
+                       std::abs(face.height() - slot.height()) <= slot.height() / 8;
+    if (!close) {
+        return slot;
+    }
+    return {slot.x() + (slot.width() - face.width()) / 2,
+            slot.y() + (slot.height() - face.height()) / 2, face.width(), face.height()};
+}
+
 QSize TPictureButton::sizeHint() const {
     return HasPicture() ? Normal.size() : QPushButton::sizeHint();
 }
@@ -66,7 +81,12 @@ void TPictureButton::paintEvent(QPaintEvent* event) {
             option.initFrom(this);
             face = style()->generatedIconPixmap(QIcon::Disabled, face, &option);
         }
-        painter.drawPixmap(0, 0, face);
+        if (face.size() == size()) {
+            painter.drawPixmap(0, 0, face);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(rect(), face);
+        }
     } else if (PictureOnly) {
         // The picture is not there: an empty recess where it would be.
         QPainter painter(this);

@@ -203,8 +203,10 @@ void TTemplateDialog::BuildControl(const TControlTemplate& control) {
         if (!pictureOnly) {
             routeClicks(button);
         }
-        if (button->HasPicture()) {
+        if (pictureOnly && button->HasPicture()) {
             geometry.setSize(button->sizeHint());
+        } else {
+            geometry = button->PlaceInSlot(geometry);
         }
         widget = button;
         break;
@@ -322,6 +324,9 @@ bool TTemplateDialog::ReplaceControl(int id, QWidget* widget) {
 }
 
 int TTemplateDialog::Execute() {
+    if (RunSetup()) {
+        return result();
+    }
     return exec();
 }
 
@@ -331,15 +336,27 @@ void TTemplateDialog::Create() {
 }
 
 void TTemplateDialog::CloseWindow(int code) {
+    if (InSetup) {
+        EndedInSetup = true;
+    }
     done(code);
 }
 
-void TTemplateDialog::setVisible(bool visible) {
-    if (visible && !SetupDone) {
+bool TTemplateDialog::RunSetup() {
+    if (!SetupDone) {
         SetupDone = true;
         // With its platform window made, the dialog knows its frame for the placement.
         create();
+        InSetup = true;
         SetupWindow();
+        InSetup = false;
+    }
+    return EndedInSetup;
+}
+
+void TTemplateDialog::setVisible(bool visible) {
+    if (visible && RunSetup()) {
+        return; // it ended itself before it was ever shown
     }
     QDialog::setVisible(visible);
 }

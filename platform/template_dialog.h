@@ -30,9 +30,11 @@ public:
     int TemplateId() const { return Template.Id; }
     const TDialogTemplate& GetTemplate() const { return Template; }
 
-    // Runs the dialog modally and returns its end code (SetupWindow runs first, once).
+    // Runs the dialog modally and returns its end code (SetupWindow runs first, once). A
+    // dialog that ends itself in SetupWindow is never shown: Execute returns that code.
     int Execute();
-    // Shows the dialog modeless (the loading notice); SetupWindow runs first, once.
+    // Shows the dialog modeless (the loading notice); SetupWindow runs first, once, and a
+    // dialog that ends itself there stays hidden.
     void Create();
     // Ends the dialog with `code`: the modal run returns it; a modeless dialog hides.
     void CloseWindow(int code);
@@ -71,12 +73,16 @@ protected:
 private:
     void Build();
     void BuildControl(const TControlTemplate& control);
+    // Runs SetupWindow the first time; true when the dialog ended itself there.
+    bool RunSetup();
 
     TDialogTemplate Template;
     std::vector<QWidget*> Controls;     // in template order
     QButtonGroup* RadioGroup = nullptr; // the radio group being built
     bool Valid = false;
     bool SetupDone = false;
+    bool InSetup = false;
+    bool EndedInSetup = false;
     QFont Font;
     int BaseX = 4; // average character width
     int BaseY = 8; // character height

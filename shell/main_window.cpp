@@ -1,5 +1,11 @@
 #include "shell/main_window.h"
 
+#include "dialogs/bar_chart_dialog.h"
+#include "dialogs/input_dialogs.h"
+#include "dialogs/list_entries_dialog.h"
+#include "dialogs/list_results_dialog.h"
+#include "dialogs/modify_weight_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "engine/frequencies.h"
 #include "engine/prediction.h"
 #include "platform/bitmaps.h"
@@ -808,29 +814,35 @@ void TNumbora::CmRecentWave(int slot) {
 // --- The dialogs --------------------------------------------------------------------------
 
 int TNumbora::RunAddResultDialog() {
-    return IdCancel;
+    return RunResultInputDialog(this, InputMode, Results.get(), -1, Entries.get());
 }
 
 int TNumbora::RunModifyWeightDialog() {
-    return IdCancel;
+    TModifyWeightDialog dialog(this, Weight.data());
+    return dialog.Execute();
 }
 
-int TNumbora::RunStatisticsDialog(const TFrequencies& /*counts*/, const std::string& /*summary*/,
-                                  const std::string& /*bonus*/) {
-    return IdCancel;
+int TNumbora::RunStatisticsDialog(const TFrequencies& counts, const std::string& summary,
+                                  const std::string& bonus) {
+    TStatisticsDialog dialog(this, counts.data(), summary.c_str(), bonus.c_str());
+    return dialog.Execute();
 }
 
-int TNumbora::RunBarChartDialog(const TFrequencies& /*counts*/, const std::string& /*summary*/,
-                                const std::string& /*bonus*/) {
-    return IdCancel;
+int TNumbora::RunBarChartDialog(const TFrequencies& counts, const std::string& summary,
+                                const std::string& bonus) {
+    TBarChartDialog dialog(this, TBarChartDialog::TemplateId, counts.data(),
+                           static_cast<int16_t>(counts.size()), summary.c_str(), bonus.c_str());
+    return dialog.Execute();
 }
 
 int TNumbora::RunListResultsDialog() {
-    return IdCancel;
+    TListResultsDialog dialog(this, Results.get(), InputMode, Entries.get());
+    return dialog.Execute();
 }
 
 int TNumbora::RunListEntriesDialog() {
-    return IdCancel;
+    TListEntriesDialog dialog(this, Entries.get(), InputMode);
+    return dialog.Execute();
 }
 
 } // namespace numbora

@@ -68,6 +68,33 @@ TEST_F(PictureButton, WithoutPicturesItIsAPushButtonWithItsText) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PictureButton, AFaceCloseToItsSlotKeepsItsPixelsCentredAndAFarOneFillsTheSlot) {
+    TPictureButton face(61, QStringLiteral("&Add"), &Window); // 20 x 12
+    TPictureButton plain(63, QStringLiteral("&Delete"), &Window);
+    struct Case {
+        TPictureButton* Button;
+        QRect Slot;
+        QRect Expected;
+    } const cases[] = {
+        {&face, {10, 20, 18, 11}, {9, 20, 20, 12}},   // a little small: centred, own size
+        {&face, {10, 20, 22, 13}, {11, 20, 20, 12}},  // a little large
+        {&face, {10, 20, 20, 12}, {10, 20, 20, 12}},  // the same size
+        {&face, {10, 20, 40, 24}, {10, 20, 40, 24}},  // far off: scaled into the slot
+        {&face, {10, 20, 20, 20}, {10, 20, 20, 20}},  // far off in one direction only
+        {&plain, {10, 20, 18, 11}, {10, 20, 18, 11}}, // no picture: the slot
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Button->PlaceInSlot(c.Slot), c.Expected)
+            << c.Slot.width() << "x" << c.Slot.height();
+    }
+    // Scaled, the face covers the whole button.
+    face.setGeometry(0, 0, 40, 24);
+    face.show();
+    const QImage image = face.grab().toImage();
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(38, 22), QColor(Qt::red));
+}
+
 TEST_F(PictureButton, PictureOnlyButtonTakesNoFocusAndNoClicks) {
     TPictureButton picture(61, QString(), &Window, true);
     picture.show();

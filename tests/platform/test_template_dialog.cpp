@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -55,12 +56,16 @@ public:
     bool VisibleAtSetup = true;
     bool ControlsAtSetup = false;
     bool KeepOpenOnCancel = false;
+    int EndInSetup = 0; // a code to end with in the set-up, as when a control is missing
 
 protected:
     void SetupWindow() override {
         ++SetupRuns;
         VisibleAtSetup = isVisible();
         ControlsAtSetup = Control(16001) != nullptr;
+        if (EndInSetup != 0) {
+            CloseWindow(EndInSetup);
+        }
     }
     void Command(int id) override {
         Commands.push_back(id);
@@ -110,10 +115,8 @@ TEST(TemplateDialog, ControlsHaveTheirIdsKindsAndGeometry) {
         const QRect expected = Expected(dialog.DialogFont(), c.Units.x(), c.Units.y(),
                                         c.Units.width(), c.Units.height());
         EXPECT_EQ(dialog.ToPixels(c.Units), expected);
-        // Picture buttons take the size of their picture, where it exists.
-        const QSize pictureSize = LoadBitmap(c.Id + 1000).size();
-        EXPECT_EQ(control->geometry(),
-                  pictureSize.isEmpty() ? expected : QRect(expected.topLeft(), pictureSize));
+        // A picture button whose face is far from its slot's size fills the slot.
+        EXPECT_EQ(control->geometry(), expected);
     }
     EXPECT_EQ(dialog.Control(9999), nullptr);
     EXPECT_EQ(dialog.ControlAs<QLineEdit>(51), nullptr);
@@ -197,6 +200,33 @@ TEST(TemplateDialog, SetupWindowRunsOnceBeforeTheDialogIsShown) {
     EXPECT_FALSE(dialog.VisibleAtSetup);
     EXPECT_TRUE(dialog.ControlsAtSetup);
     EXPECT_FALSE(dialog.isModal());
+}
+
+TEST(TemplateDialog, ADialogEndedInItsSetupIsNeverShown) {
+    for (const int code : {IdCancel, IdOk, 7}) {
+        SCOPED_TRACE(code);
+        TRecordingDialog dialog(nullptr, Parsed());
+        dialog.EndInSetup = code;
+        bool shown = false;
+        // Should the dialog open after all, the watch ends it with another code.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&shown] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                modal->done(99);
+            }
+        });
+        watch.start(10);
+        EXPECT_EQ(dialog.Execute(), code);
+        EXPECT_FALSE(shown);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.SetupRuns, 1);
+    }
+    TRecordingDialog notice(nullptr, Parsed());
+    notice.EndInSetup = IdCancel;
+    notice.Create();
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(notice.SetupRuns, 1);
 }
 
 TEST(TemplateDialog, ReplacedControlTakesThePlaceAndId) {

@@ -1,5 +1,5 @@
-// The screenshots of docs/: the main window with a prediction, the open Configuration menu
-// and the about box, taken from the screen of a real X server. Skipped unless
+// The screenshots of docs/: the main window with a prediction, the open Configuration menu,
+// the about box and the two lists, taken from the screen of a real X server. Skipped unless
 // NUMBORA_SCREENSHOT_DIR names the directory to write them to (see docs/architecture.md).
 
 #include "platform/app_setup.h"
@@ -133,6 +133,67 @@ TEST(Screenshots, MainWindowConfigurationMenuAndAboutBox) {
     });
     frame.Router()->Dispatch(103);
     EXPECT_TRUE(shown);
+    QDir::setCurrent(previous);
+}
+
+// The lists, the statistics table, the bar chart and the weightings, each opened by its
+// command over the main window with a season of draws and a few entries loaded.
+TEST(Screenshots, ListsStatisticsAndWeightings) {
+    if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
+        GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
+    }
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
+    }
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile results(dir.filePath(QStringLiteral("LOTTERY.LOT")));
+    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
+    results.write(SampleResults());
+    results.close();
+    QFile entries(dir.filePath(QStringLiteral("MINE.ENT")));
+    ASSERT_TRUE(entries.open(QIODevice::WriteOnly));
+    entries.write("1,7,12,25,33,49\r\n3,5,9,18,27,41\r\n6,14,22,30,38,46\r\n"
+                  "2,11,19,28,37,44\r\n8,16,24,32,40,48\r\n");
+    entries.close();
+
+    SetUpApplication(*qApp);
+    TNumboraFrame frame;
+    frame.AssignMenu(MenuMain);
+    frame.AssignIcon(IconMain);
+    frame.SetupWindow();
+    TNumbora* numbora = frame.Client();
+    numbora->ResultFile[0] = results.fileName().toStdString();
+    numbora->EntryFile[0] = entries.fileName().toStdString();
+    QSignalSpy finished(numbora, &TNumbora::StartupFinished);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTRY_COMPARE(finished.count(), 1);
+    frame.activateWindow();
+
+    const QRect area = frame.frameGeometry();
+    struct Shot {
+        int Command;
+        const char* Name;
+    } const shots[] = {{109, "results_list.png"},
+                       {113, "entries_list.png"},
+                       {106, "statistics_table.png"},
+                       {107, "bar_chart.png"},
+                       {105, "weightings.png"}};
+    for (const Shot& shot : shots) {
+        bool shown = false;
+        QTimer::singleShot(300, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            ASSERT_NE(list, nullptr);
+            shown = true;
+            QTest::qWait(300); // the window manager's frame is there by now
+            EXPECT_TRUE(Save(area.united(list->frameGeometry()), QString::fromUtf8(shot.Name)));
+            list->close();
+        });
+        frame.Router()->Dispatch(shot.Command);
+        EXPECT_TRUE(shown) << shot.Name;
+    }
     QDir::setCurrent(previous);
 }
 

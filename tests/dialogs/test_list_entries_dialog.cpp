@@ -1,0 +1,155 @@
+// The entries list: its lines and buttons, what Add, Modify and Delete do, and its end code,
+// always 2.
+
+#include "dialogs/list_entries_dialog.h"
+#include "dialogs/list_results_dialog.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/resource_ids.h"
+#include "tests/dialogs/list_dialog_fixture.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace numbora::test {
+namespace {
+
+// In the file in another order; the list shows the collection's order.
+const char* const ThreeEntries = "10,20,30,40,41,42\r\n49,33,25,12,7,1\r\n1,2,3,4,5,49\r\n";
+
+const QStringList EntryLines = {
+    QStringLiteral("  1,   2,   3,   4,   5, 49"),
+    QStringLiteral("  1,   7, 12, 25, 33, 49"),
+    QStringLiteral("10, 20, 30, 40, 41, 42"),
+};
+
+class TTestEntriesList : public TListEntriesDialog {
+public:
+    using TListEntriesDialog::TListEntriesDialog;
+
+    std::function<int(int)> Input;
+    std::vector<int> Opened;
+
+    QListWidget* List() const { return ControlAs<QListWidget>(ControlEntriesList); }
+    QWidget* Button(int id) const { return Control(id); }
+
+protected:
+    int RunEntryDialog(int index) override {
+        Opened.push_back(index);
+        return Input ? Input(index) : IdCancel;
+    }
+};
+
+class ListEntriesDialog : public TListDialogTest {
+protected:
+    void SetUp() override {
+        Entries = OpenEntries("mine.ent", ThreeEntries);
+        ASSERT_EQ(Entries->GetCount(), 3);
+    }
+    std::unique_ptr<TEntries> Entries;
+};
+
+TEST_F(ListEntriesDialog, ListsEveryEntryWithTheLastSelected) {
+    TTestEntriesList dialog(nullptr, Entries.get(), 114);
+    const int code = Run(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Numbora - mine.ent"));
+        EXPECT_EQ(Lines(dialog.List()), EntryLines);
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{2});
+        for (int id : {ControlListAdd, ControlListModify, ControlListDelete, ControlListDone}) {
+            EXPECT_TRUE(dialog.Button(id)->isEnabled()) << id;
+        }
+        EXPECT_EQ(dialog.Control(ControlListCheck), nullptr);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(code, IdCancel);
+}
+
+TEST_F(ListEntriesDialog, WithoutEntriesOnlyAddAndDoneAreAvailable) {
+    TEntries none(nullptr, nullptr, nullptr, false);
+    TTestEntriesList dialog(nullptr, &none, 114);
+    const int code = Run(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Numbora - <untitled>"));
+        EXPECT_EQ(dialog.List()->count(), 0);
+        EXPECT_TRUE(dialog.Button(ControlListAdd)->isEnabled());
+        EXPECT_FALSE(dialog.Button(ControlListModify)->isEnabled());
+        EXPECT_FALSE(dialog.Button(ControlListDelete)->isEnabled());
+        // Disabled buttons do nothing, even when clicked.
+        Click(dialog.Button(ControlListModify));
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(code, IdCancel);
+    EXPECT_TRUE(dialog.Opened.empty());
+}
+
+TEST_F(ListEntriesDialog, AddModifyAndDeleteRefillOnlyOnAChangeAndTheEndIsAlwaysTwo) {
+    TTestEntriesList dialog(nullptr, Entries.get(), 115);
+    bool change = true;
+    dialog.Input = [&](int index) {
+        if (!change) {
+            return IdCancel;
+        }
+        const bool done = index < 0
+                              ? Entries->AddEntry(nullptr, {6, 5, 4, 3, 2, 1})
+                              : Entries->ModifyEntry(nullptr, index, {44, 45, 46, 47, 48, 49});
+        return done ? IdOk : IdCancel;
+    };
+    Boxes.Answer(TAnswer::No);
+    Boxes.Answer(TAnswer::Yes);
+    const int code = Run(dialog, [&] {
+        Click(dialog.Button(ControlListAdd)); // 1 to 6 comes first
+        EXPECT_EQ(dialog.List()->item(0)->text(), QStringLiteral("  1,   2,   3,   4,   5,   6"));
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{3});
+
+        dialog.List()->setCurrentRow(0);
+        Click(dialog.Button(ControlListModify)); // moves to the end
+        EXPECT_EQ(Lines(dialog.List()).last(), QStringLiteral("44, 45, 46, 47, 48, 49"));
+        EXPECT_EQ(Lines(dialog.List()).first(), EntryLines.first());
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{3});
+
+        change = false;
+        dialog.List()->setCurrentRow(1);
+        Click(dialog.Button(ControlListModify)); // cancelled: not refilled
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{1});
+
+        Click(dialog.Button(ControlListDelete)); // declined
+        EXPECT_EQ(dialog.List()->count(), 4);
+        Click(dialog.Button(ControlListDelete)); // confirmed
+        EXPECT_EQ(Lines(dialog.List()), (QStringList{EntryLines[0], EntryLines[2],
+                                                     QStringLiteral("44, 45, 46, 47, 48, 49")}));
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{2});
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(dialog.Opened, (std::vector<int>{-1, 0, 1}));
+    const TRecordedBox question{"Confirm deletion of entry?", "Numbora - Delete Entry",
+                                TIcon::Question, TButtons::YesNo};
+    EXPECT_EQ(Boxes.Events(), (std::vector<TEvent>{{false, TIcon::Stop, question},
+                                                   {false, TIcon::Stop, question}}));
+    EXPECT_EQ(code, IdCancel);
+    EXPECT_TRUE(Entries->IsChanged());
+    EXPECT_EQ(Entries->GetCount(), 3);
+}
+
+TEST_F(ListEntriesDialog, ButtonFacesKeepTheirPixelsInsideTheDialog) {
+    TTestEntriesList dialog(nullptr, Entries.get(), 115);
+    const QRect list = dialog.List()->geometry();
+    for (int id : {ControlListAdd, ControlListModify, ControlListDelete, ControlListDone}) {
+        SCOPED_TRACE(id);
+        const QRect button = dialog.Button(id)->geometry();
+        EXPECT_EQ(button.size(), QSize(63, 39));
+        EXPECT_TRUE(dialog.rect().contains(button));
+        EXPECT_FALSE(button.intersects(list));
+    }
+}
+
+TEST_F(ListEntriesDialog, WithoutEntriesItEndsAtOnceWithTwo) {
+    TTestEntriesList dialog(nullptr, nullptr, 115);
+    bool shown = false;
+    QTimer::singleShot(200, &dialog, [&] {
+        shown = dialog.isVisible();
+        dialog.done(99);
+    });
+    EXPECT_EQ(dialog.Execute(), IdCancel);
+    EXPECT_FALSE(shown);
+}
+
+} // namespace
+} // namespace numbora::test

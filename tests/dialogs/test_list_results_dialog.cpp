@@ -1,0 +1,284 @@
+// The results list: its lines and buttons, what Add, Modify, Delete and Check do, and the
+// end code however it is closed.
+
+#include "dialogs/list_results_dialog.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/resource_ids.h"
+#include "tests/dialogs/list_dialog_fixture.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cstdlib>
+
+namespace numbora::test {
+namespace {
+
+// Out of order in the file on purpose; the list shows them oldest first.
+const char* const Draws = "10/12/1994,47,3,12,23,34,5,8\r\n"
+                          "26/11/1994,1,2,3,4,5,6,7\r\n"
+                          "03/12/1994,10,20,30,40,41,42,43\r\n";
+
+const QStringList DrawLines = {
+    QStringLiteral("26/11/1994      1,   2,   3,   4,   5,   6, (  7)"),
+    QStringLiteral("03/12/1994    10, 20, 30, 40, 41, 42, (43)"),
+    QStringLiteral("10/12/1994      3,   5, 12, 23, 34, 47, (  8)"),
+};
+
+const char* const TwoEntries = "1,2,3,4,5,6\r\n10,20,30,40,41,42\r\n";
+
+// The list with the input dialog replaced: `Input` gets the index it was opened with and
+// gives the end code (2 when unset).
+class TTestResultsList : public TListResultsDialog {
+public:
+    using TListResultsDialog::TListResultsDialog;
+
+    std::function<int(int)> Input;
+    std::vector<int> Opened;
+
+    QListWidget* List() const { return ControlAs<QListWidget>(ControlResultsList); }
+    QWidget* Button(int id) const { return Control(id); }
+
+protected:
+    int RunResultDialog(int index) override {
+        Opened.push_back(index);
+        return Input ? Input(index) : IdCancel;
+    }
+};
+
+class ListResultsDialog : public TListDialogTest {
+protected:
+    void SetUp() override {
+        Results = OpenResults("draws.lot", Draws);
+        Entries = OpenEntries("mine.ent", TwoEntries);
+        ASSERT_EQ(Results->GetCount(), 3);
+        ASSERT_TRUE(Boxes.Events().empty());
+    }
+    std::unique_ptr<TResults> Results;
+    std::unique_ptr<TEntries> Entries;
+};
+
+TEST_F(ListResultsDialog, ListsEveryDrawOldestFirstWithTheNewestSelected) {
+    TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+    const int code = Run(dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Numbora - draws.lot"));
+        EXPECT_EQ(Lines(dialog.List()), DrawLines);
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{2});
+        for (int id : {ControlListAdd, ControlListModify, ControlListDelete, ControlListCheck,
+                       ControlListDone}) {
+            EXPECT_TRUE(dialog.Button(id)->isEnabled()) << id;
+        }
+        // The longest lines fit the list's width.
+        EXPECT_FALSE(dialog.List()->horizontalScrollBar()->isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(code, IdCancel);
+    EXPECT_FALSE(Results->IsChanged());
+}
+
+TEST_F(ListResultsDialog, ButtonsFollowWhatThereIsToListAndCheck) {
+    auto emptyResults = std::make_unique<TResults>(nullptr, nullptr, false);
+    auto emptyEntries = std::make_unique<TEntries>(nullptr, nullptr, nullptr, false);
+    struct Case {
+        const char* Name;
+        TResults* Shown;
+        TEntries* Against;
+        const char* Caption;
+        bool Listed; // Delete and Modify
+        bool Check;
+    } const cases[] = {
+        {"no results", emptyResults.get(), Entries.get(), "Numbora - <untitled>", false, false},
+        {"no entries", Results.get(), emptyEntries.get(), "Numbora - draws.lot", true, false},
+        {"no entries collection", Results.get(), nullptr, "Numbora - draws.lot", true, false},
+        {"results and entries", Results.get(), Entries.get(), "Numbora - draws.lot", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTestResultsList dialog(nullptr, c.Shown, 115, c.Against);
+        const int code = Run(dialog, [&] {
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.Caption));
+            EXPECT_EQ(dialog.List()->count(), c.Shown->GetCount());
+            EXPECT_TRUE(dialog.Button(ControlListAdd)->isEnabled());
+            EXPECT_EQ(dialog.Button(ControlListDelete)->isEnabled(), c.Listed);
+            EXPECT_EQ(dialog.Button(ControlListModify)->isEnabled(), c.Listed);
+            EXPECT_EQ(dialog.Button(ControlListCheck)->isEnabled(), c.Check);
+            Click(dialog.Button(ControlListDone));
+        });
+        EXPECT_EQ(code, IdCancel);
+    }
+}
+
+TEST_F(ListResultsDialog, AnAddedDrawTakesItsDatePlaceAndTheLastLineIsSelected) {
+    TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+    dialog.Input = [&](int) {
+        return Results->AddResult(nullptr, "19/11/1994", {9, 8, 7, 16, 15, 14, 13}, false)
+                   ? IdOk
+                   : IdCancel;
+    };
+    const int code = Run(dialog, [&] {
+        Click(dialog.Button(ControlListAdd));
+        QStringList expected = DrawLines;
+        expected.prepend(QStringLiteral("19/11/1994      7,   8,   9, 14, 15, 16, (13)"));
+        EXPECT_EQ(Lines(dialog.List()), expected);
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{3});
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(dialog.Opened, std::vector<int>{-1});
+    EXPECT_EQ(code, IdOk);
+}
+
+TEST_F(ListResultsDialog, ModifyOpensTheInputOnTheSelectedDrawAndRefillsOnlyOnAChange) {
+    TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+    bool change = false;
+    dialog.Input = [&](int index) {
+        std::string date;
+        TResultNumbers numbers{};
+        Results->GetResult(index, date, numbers);
+        return change && Results->ModifyResult(nullptr, date, {11, 12, 13, 14, 15, 16, 17})
+                   ? IdOk
+                   : IdCancel;
+    };
+    const int code = Run(dialog, [&] {
+        // Cancelled, and then Add cancelled too: the list is not refilled, the first line
+        // stays selected, and nothing counts as changed.
+        dialog.List()->setCurrentRow(0);
+        Click(dialog.Button(ControlListModify));
+        Click(dialog.Button(ControlListAdd));
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{0});
+        EXPECT_FALSE(dialog.IsChanged());
+        // Changed: the line shows the new numbers and the last line is selected again.
+        change = true;
+        Click(dialog.Button(ControlListModify));
+        EXPECT_EQ(dialog.List()->item(0)->text(),
+                  QStringLiteral("26/11/1994    11, 12, 13, 14, 15, 16, (17)"));
+        EXPECT_EQ(Selected(dialog.List()), std::vector<int>{2});
+        EXPECT_TRUE(dialog.IsChanged());
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(dialog.Opened, (std::vector<int>{0, -1, 0}));
+    EXPECT_EQ(code, IdOk);
+}
+
+TEST_F(ListResultsDialog, DeleteAsksFirstAndAChangeEndsWithOneHoweverTheListIsClosed) {
+    enum class TClose { Done, Escape, CloseButton };
+    struct Case {
+        TAnswer Answer;
+        TClose Close;
+        int Remaining;
+        int Code;
+    } const cases[] = {
+        {TAnswer::Yes, TClose::Done, 2, IdOk},
+        {TAnswer::Yes, TClose::Escape, 2, IdOk},
+        {TAnswer::Yes, TClose::CloseButton, 2, IdOk},
+        {TAnswer::No, TClose::Done, 3, IdCancel},
+        {TAnswer::No, TClose::Escape, 3, IdCancel},
+        {TAnswer::No, TClose::CloseButton, 3, IdCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Close) * 10 + static_cast<int>(c.Answer));
+        Boxes.Clear();
+        SetUp(); // the collection afresh
+        Boxes.Answer(c.Answer);
+        TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+        const int code = Run(dialog, [&] {
+            dialog.List()->setCurrentRow(1);
+            Click(dialog.Button(ControlListDelete));
+            const TRecordedBox question{"Confirm deletion of lottery result for 03/12/1994?",
+                                        "Numbora - Delete Lottery Result", TIcon::Question,
+                                        TButtons::YesNo};
+            EXPECT_EQ(Boxes.Boxes(), std::vector<TRecordedBox>{question});
+            EXPECT_EQ(Boxes.Boxes().front().Owner, WindowHandle(&dialog));
+            EXPECT_EQ(dialog.List()->count(), c.Remaining);
+            // Refilled, the last line is selected; declined, the chosen one stays selected.
+            EXPECT_EQ(Selected(dialog.List()), std::vector<int>{1});
+            switch (c.Close) {
+            case TClose::Done:
+                Click(dialog.Button(ControlListDone));
+                break;
+            case TClose::Escape:
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                break;
+            case TClose::CloseButton:
+                dialog.close();
+                break;
+            }
+        });
+        EXPECT_EQ(code, c.Code);
+        EXPECT_EQ(Results->GetCount(), c.Remaining);
+        EXPECT_EQ(Results->HasResult("03/12/1994"), c.Answer != TAnswer::Yes);
+    }
+}
+
+TEST_F(ListResultsDialog, CheckShowsTheWinningEntriesOfTheSelectedDrawWinOrNot) {
+    TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+    const int code = Run(dialog, [&] {
+        dialog.List()->setCurrentRow(0); // 1 to 6: the first entry has all six
+        Click(dialog.Button(ControlListCheck));
+        dialog.List()->setCurrentRow(2); // 3, 5, ...: two matches, no win
+        Click(dialog.Button(ControlListCheck));
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(code, IdCancel); // only checked: nothing changed
+    ASSERT_EQ(Checked.size(), 2U);
+    EXPECT_EQ(Checked[0].ResultDateText, "26/11/1994");
+    EXPECT_EQ(Checked[0].Wins.size(), 2U);
+    EXPECT_EQ(Checked[0].MatchCounts, (std::array<int16_t, 8>{1, 0, 0, 0, 0, 0, 1, 0}));
+    EXPECT_EQ(Checked[1].ResultDateText, "10/12/1994");
+    EXPECT_EQ(Checked[1].MatchCounts, (std::array<int16_t, 8>{1, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(CheckOwners, (std::vector<TWindowHandle>{&dialog, &dialog}));
+    EXPECT_FALSE(Results->IsChanged());
+    EXPECT_FALSE(Entries->IsChanged());
+}
+
+TEST_F(ListResultsDialog, WithoutASelectedLineModifyDeleteAndCheckDoNothing) {
+    TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+    const int code = Run(dialog, [&] {
+        dialog.List()->clearSelection();
+        for (int id : {ControlListModify, ControlListDelete, ControlListCheck}) {
+            Click(dialog.Button(id));
+        }
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(code, IdCancel);
+    EXPECT_TRUE(dialog.Opened.empty());
+    EXPECT_TRUE(Boxes.Events().empty());
+    EXPECT_TRUE(Checked.empty());
+    EXPECT_EQ(Results->GetCount(), 3);
+}
+
+TEST_F(ListResultsDialog, ButtonFacesKeepTheirPixelsCentredOnTheirSlotsInsideTheDialog) {
+    TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+    const QRect list = dialog.List()->geometry();
+    struct Slot {
+        int Id;
+        QRect Units;
+    } const places[] = {{ControlListAdd, {136, 14, 29, 21}},
+                        {ControlListModify, {136, 40, 29, 21}},
+                        {ControlListDelete, {136, 66, 29, 21}},
+                        {ControlListCheck, {136, 92, 29, 21}},
+                        {ControlListDone, {136, 172, 30, 20}}};
+    for (const Slot& slot : places) {
+        SCOPED_TRACE(slot.Id);
+        const QRect place = dialog.ToPixels(slot.Units);
+        const QRect button = dialog.Button(slot.Id)->geometry();
+        EXPECT_EQ(button.size(), QSize(63, 39));
+        EXPECT_LE(std::abs(button.center().x() - place.center().x()), 1);
+        EXPECT_LE(std::abs(button.center().y() - place.center().y()), 1);
+        EXPECT_TRUE(dialog.rect().contains(button));
+        EXPECT_FALSE(button.intersects(list));
+    }
+}
+
+TEST_F(ListResultsDialog, WithoutResultsItEndsAtOnceWithTwo) {
+    TTestResultsList dialog(nullptr, nullptr, 115, Entries.get());
+    bool shown = false;
+    QTimer::singleShot(200, &dialog, [&] {
+        shown = dialog.isVisible();
+        dialog.done(99);
+    });
+    EXPECT_EQ(dialog.Execute(), IdCancel);
+    EXPECT_FALSE(shown);
+}
+
+} // namespace
+} // namespace numbora::test

@@ -1,0 +1,142 @@
+// The list commands through the real frame and main window: Ctrl+V and Ctrl+E open the
+// real lists on the loaded collections, and a change in the results list, however the list
+// is closed, reaches the prediction.
+
+#include "dialogs/list_entries_dialog.h"
+#include "dialogs/list_results_dialog.h"
+#include "platform/menu_resource.h"
+#include "platform/resource_ids.h"
+#include "records/entries.h"
+#include "records/results.h"
+#include "shell/main_window.h"
+#include "shell/numbora_frame.h"
+#include "shell/prediction_window.h"
+#include "tests/platform/modal_driver.h"
+#include "tests/support/scripted_message_boxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace numbora::test {
+namespace {
+
+// Most frequent numbers: with both draws 1 to 6 win the tie (the lower numbers first);
+// without the newest, 11 to 16 are the only ones drawn.
+const char* const TwoResults = "19/11/1994,11,12,13,14,15,16,17\r\n"
+                               "26/11/1994,1,2,3,4,5,6,7\r\n";
+
+class ListCommands : public testing::Test {
+protected:
+    ListCommands() { QDir::setCurrent(Dir.path()); }
+    ~ListCommands() override { QDir::setCurrent(Previous); }
+
+    void Write(const char* name, const std::string& text) {
+        QFile file(Dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+
+    // Starts the real program on the two files, in most-frequent mode.
+    void StartUp() {
+        Write("LOTTERY.LOT", TwoResults);
+        Write("MINE.ENT", "1,2,3,4,5,6\r\n");
+        Write("NUMBORA.INI", "[Numbora]\r\nCalculationMode=1\r\nResultFile0=" +
+                                 Dir.filePath("LOTTERY.LOT").toStdString() + "\r\nEntryFile0=" +
+                                 Dir.filePath("MINE.ENT").toStdString() + "\r\n");
+        Frame = std::make_unique<TNumboraFrame>();
+        Frame->AssignMenu(MenuMain);
+        Frame->SetupWindow();
+        Numbora = Frame->Client();
+        QSignalSpy finished(Numbora, &TNumbora::StartupFinished);
+        Frame->show();
+        ASSERT_TRUE(finished.wait(10000));
+        Numbora->setFocus();
+    }
+
+    // Presses `key` with Ctrl on the main window; `inDialog` runs on the dialog it opens,
+    // which it must close. False when no dialog opened.
+    bool PressAndDrive(Qt::Key key, std::function<void(QWidget*)> inDialog) {
+        auto opened = std::make_shared<bool>(false);
+        RunWhenModal([opened, inDialog = std::move(inDialog)](QWidget* modal) {
+            *opened = true;
+            inDialog(modal);
+        });
+        QTest::keyClick(Numbora, key, Qt::ControlModifier);
+        return *opened;
+    }
+
+    std::array<int16_t, 6> Shown() const {
+        return {Numbora->Prediction[0], Numbora->Prediction[1], Numbora->Prediction[2],
+                Numbora->Prediction[3], Numbora->Prediction[4], Numbora->Prediction[5]};
+    }
+
+    QString Previous = QDir::currentPath();
+    QTemporaryDir Dir;
+    TScriptedMessageBoxes Boxes;
+    std::unique_ptr<TNumboraFrame> Frame;
+    TNumbora* Numbora = nullptr;
+};
+
+TEST_F(ListCommands, ADeletionInTheResultsListChangesThePredictionHoweverTheListCloses) {
+    StartUp();
+    ASSERT_EQ(Shown(), (std::array<int16_t, 6>{1, 2, 3, 4, 5, 6}));
+    ASSERT_NE(Numbora->PredictionWindow, nullptr);
+
+    // The newest draw is selected; deleting it and pressing Escape recalculates.
+    Boxes.Answer(TAnswer::Yes);
+    EXPECT_TRUE(PressAndDrive(Qt::Key_V, [](QWidget* modal) {
+        auto* dialog = qobject_cast<TListResultsDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Numbora - LOTTERY.LOT");
+        EXPECT_EQ(dialog->ControlAs<QListWidget>(ControlResultsList)->count(), 2);
+        // The entries are there to check against.
+        EXPECT_TRUE(dialog->Control(ControlListCheck)->isEnabled());
+        QTest::mouseClick(dialog->Control(ControlListDelete), Qt::LeftButton);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(Boxes.Boxes().size(), 1U);
+    EXPECT_EQ(Numbora->Results->GetCount(), 1);
+    EXPECT_EQ(Shown(), (std::array<int16_t, 6>{11, 12, 13, 14, 15, 16}));
+
+    // Deleting the last draw and closing the window removes the Prediction window.
+    Boxes.Answer(TAnswer::Yes);
+    EXPECT_TRUE(PressAndDrive(Qt::Key_V, [](QWidget* modal) {
+        QTest::mouseClick(qobject_cast<TListResultsDialog*>(modal)->Control(ControlListDelete),
+                          Qt::LeftButton);
+        modal->close();
+    }));
+    EXPECT_EQ(Numbora->Results->GetCount(), 0);
+    EXPECT_EQ(Numbora->PredictionWindow, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ListCommands, CtrlEListsTheEntriesAndChangesNothingElse) {
+    StartUp();
+    Boxes.Answer(TAnswer::Yes);
+    EXPECT_TRUE(PressAndDrive(Qt::Key_E, [](QWidget* modal) {
+        auto* dialog = qobject_cast<TListEntriesDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Numbora - MINE.ENT");
+        auto* list = dialog->ControlAs<QListWidget>(ControlEntriesList);
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text(), "  1,   2,   3,   4,   5,   6");
+        QTest::mouseClick(dialog->Control(ControlListDelete), Qt::LeftButton);
+        EXPECT_EQ(list->count(), 0);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(Numbora->Entries->GetCount(), 0);
+    EXPECT_TRUE(Numbora->Entries->IsChanged());
+    EXPECT_EQ(Shown(), (std::array<int16_t, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace numbora::test
