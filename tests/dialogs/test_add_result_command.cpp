@@ -109,7 +109,8 @@ TEST_F(AddResultCommandTest, DialogModeEntersTheFirstDrawOfANewFile) {
         ASSERT_NE(dialog, nullptr);
         auto* date = dialog->ControlAs<QLineEdit>(16008);
         proposed = date->text();
-        EXPECT_EQ(QApplication::focusWidget(), date);
+        // The date box takes the focus first; the numbers follow in tab order.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == date; }));
         for (const char* number : {"30", "10", "20", "40", "41", "42", "7"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClicks(QApplication::focusWidget(), number);

@@ -27,6 +27,7 @@ QLineEdit* Edit(const TTemplateDialog& dialog, int id) {
 void TypeFrom(TTemplateDialog& dialog, int firstId, const QStringList& texts) {
     QLineEdit* first = Edit(dialog, firstId);
     first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first; }));
     for (const QString& text : texts) {
         QWidget* focused = QApplication::focusWidget();
         if (auto* edit = qobject_cast<QLineEdit*>(focused)) {
