@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <sndfile.h>
 
@@ -78,7 +79,9 @@ std::optional<TWaveSound> DecodeWave(std::string_view bytes) {
     TMemoryFile file{bytes};
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};
-    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> opened(
+        sf_open_virtual(&io, SFM_READ, &info, &file), sf_close);
+    SNDFILE* sound = opened.get();
     if (sound == nullptr) {
         return std::nullopt;
     }
@@ -120,7 +123,6 @@ std::optional<TWaveSound> DecodeWave(std::string_view bytes) {
             decoded.reset();
         }
     }
-    sf_close(sound);
     return decoded;
 }
 
