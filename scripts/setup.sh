@@ -10,7 +10,7 @@ packages=(
     fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    desktop-file-utils xvfb xauth
+    desktop-file-utils appstream libglib2.0-bin xvfb xauth openbox x11-utils
 )
 
 missing=()
