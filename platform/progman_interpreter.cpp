@@ -210,7 +210,7 @@ bool TProgmanInterpreter::AddItem(const std::string& commandLine, const std::str
     }
     const std::string directory = programPath.parent_path().string();
     const std::string pictureIcon = directory + "/NUMBORA.PNG";
-    const std::string icon = fs::is_regular_file(pictureIcon) ? pictureIcon : "numbora";
+    const std::string icon = fs::is_regular_file(pictureIcon) ? pictureIcon : "org.numbora.Numbora";
 
     // GLib looks for the program of an Exec line before it undoes the doubled "%", so a program
     // whose path holds one is started through env, which takes the path as an argument.

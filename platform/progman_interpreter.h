@@ -21,7 +21,8 @@
 // when the program takes one: "/home/u/NUMBORA/numbora-help /home/u/NUMBORA/NUMBORA.HLP". Paths
 // may hold blanks: the program is the longest part of the line, ending at a blank or at its end,
 // that names an executable file. The item starts in the program's directory with the icon
-// NUMBORA.PNG beside the program, or the theme's "numbora" icon when there is none.
+// NUMBORA.PNG beside the program, or the icon theme's org.numbora.Numbora (what a packaged
+// installation puts there) when there is none.
 
 #include <string>
 

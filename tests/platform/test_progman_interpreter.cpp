@@ -314,6 +314,13 @@ TEST_F(ProgmanInterpreterTest, TheFilesOfAnInstallation) {
               "    </Include>\n"
               "  </Menu>\n"
               "</Menu>\n");
+
+    // Without the picture beside the program the item takes the icon theme's.
+    std::filesystem::remove(dir + "/NUMBORA.PNG");
+    ASSERT_TRUE(interpreter.Connect());
+    ASSERT_TRUE(interpreter.Execute("[ShowGroup(\"Numbora\",1)][AddItem(\"" + dir +
+                                    "/numbora\",\"Numbora\")]"));
+    EXPECT_EQ(test::ReadDesktopEntry(Home + "/" + ProgramItem)->at("Icon"), "org.numbora.Numbora");
 }
 
 // A path that the shell, an Exec line and the string escapes all treat specially is carried:
