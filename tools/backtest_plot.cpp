@@ -28,6 +28,20 @@ const std::array<QColor, BacktestModeCount> ModeColours = {
     QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c),
     QColor(0x94, 0x67, 0xbd)};
 
+// 1, 2 or 5 times a power of ten, the nearest at or above `step`.
+double RoundStep(double step) {
+    double power = 1;
+    while (power * 10 <= step) {
+        power *= 10;
+    }
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (power * factor >= step) {
+            return power * factor;
+        }
+    }
+    return power * 10;
+}
+
 QImage Render(const TBacktestPlot& plot) {
     auto* chart = new QChart;
     chart->setTitle(QString::fromStdString(plot.Title));
@@ -93,7 +107,10 @@ QImage Render(const TBacktestPlot& plot) {
     y->setLabelFormat("%.0f");
     const double margin = std::max(1.0, (highest - lowest) * 0.05);
     y->setRange(lowest - margin, highest + margin);
-    x->applyNiceNumbers();
+    // The draws tested fill the width, with ticks at round numbers of draws.
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(RoundStep(static_cast<double>(count) / 6));
     y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
