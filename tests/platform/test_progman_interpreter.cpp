@@ -323,6 +323,39 @@ TEST_F(ProgmanInterpreterTest, TheFilesOfAnInstallation) {
     EXPECT_EQ(test::ReadDesktopEntry(Home + "/" + ProgramItem)->at("Icon"), "org.numbora.Numbora");
 }
 
+// The menu that a desktop builds from the files (pyxdg's reading of the menu rules) on a plain
+// applications menu: a "Numbora" submenu holding both items, and after a second installation
+// still one of each.
+TEST_F(ProgmanInterpreterTest, TheDesktopShowsTheGroupAsASubmenu) {
+    const std::string baseMenu = Home + "/config/menus/applications.menu";
+    for (int run = 0; run < 2; ++run) {
+        TProgmanInterpreter interpreter;
+        ASSERT_TRUE(interpreter.Connect());
+        for (const std::string& command : InstallationCommands(Installed)) {
+            interpreter.Execute(command);
+        }
+    }
+    std::ofstream(baseMenu) << "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                               " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+                               "<Menu><Name>Applications</Name><DefaultAppDirs/>"
+                               "<DefaultDirectoryDirs/><DefaultMergeDirs/></Menu>\n";
+    QProcess reader;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Only the user's menu: no system menus or entries in the way.
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), QString::fromStdString(Root + "/none"));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), QString::fromStdString(Root + "/none"));
+    reader.setProcessEnvironment(environment);
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(NUMBORA_SOURCE_DIR "/tests/support/menu_tree.py"),
+                  QString::fromStdString(baseMenu)});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(reader.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(reader.readAllStandardOutput().toStdString(),
+              "Numbora/\n"
+              "  Numbora: progman-numbora.numbora.desktop\n"
+              "  Numbora Help: progman-numbora.numbora-help.desktop\n");
+}
+
 // A path that the shell, an Exec line and the string escapes all treat specially is carried:
 // read back by the Desktop Entry rules, and started by GLib's launcher, each item runs exactly
 // the installed program in its directory.
