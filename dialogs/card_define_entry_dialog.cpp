@@ -9,11 +9,17 @@
 #include <algorithm>
 
 namespace numbora {
+namespace {
+
+const QString AddCaption = QStringLiteral("Numbora - Add Entry");
+const QString ModifyCaption = QStringLiteral("Numbora - Modify Entry");
+
+} // namespace
 
 TCardDefineEntryDialog::TCardDefineEntryDialog(QWidget* parent, TEntries* entries,
                                                int16_t entryIndex)
     : TDialogPlus(parent, 23000), Entries(entries), EntryIndex(entryIndex) {
-    FitAroundCard(*this, CardPlace);
+    FitAroundCard(*this, CardPlace, EntryIndex == -1 ? AddCaption : ModifyCaption);
 }
 
 TCardDefineEntryDialog::~TCardDefineEntryDialog() = default;
@@ -25,10 +31,10 @@ void TCardDefineEntryDialog::SetupWindow() {
         return;
     }
     if (EntryIndex == -1) {
-        setWindowTitle(QStringLiteral("Numbora - Add Entry"));
+        setWindowTitle(AddCaption);
         Card = std::make_unique<TLotteryCard>(this, CardOrigin);
     } else {
-        setWindowTitle(QStringLiteral("Numbora - Modify Entry"));
+        setWindowTitle(ModifyCaption);
         TEntryNumbers stored{};
         Entries->GetEntry(EntryIndex, stored);
         int16_t numbers[TLotteryCard::Places] = {};

@@ -15,6 +15,8 @@
 namespace numbora {
 namespace {
 
+const QString AddCaption = QStringLiteral("Numbora - Add Lottery Result");
+const QString ModifyCaption = QStringLiteral("Numbora - Modify Lottery Result");
 constexpr int DateEditId = 18001;
 constexpr int DateTextId = 18002;
 constexpr int DateLength = 20; // with the terminating zero: 19 characters
@@ -28,7 +30,7 @@ TCardDefineResultDialog::TCardDefineResultDialog(QWidget* parent, TResults* resu
     if (DateEdit != nullptr) {
         DateEdit->setMaxLength(DateLength - 1);
     }
-    FitAroundCard(*this, CardPlace);
+    FitAroundCard(*this, CardPlace, ResultIndex == -1 ? AddCaption : ModifyCaption);
 }
 
 TCardDefineResultDialog::~TCardDefineResultDialog() = default;
@@ -45,12 +47,12 @@ void TCardDefineResultDialog::SetupWindow() {
 
     TResultNumbers numbers{};
     if (adding) {
-        setWindowTitle(QStringLiteral("Numbora - Add Lottery Result"));
+        setWindowTitle(AddCaption);
         DateEdit->setText(QString::fromStdString(ProposedDrawDate(*Results)));
         DateEdit->selectAll();
         DateEdit->setFocus();
     } else {
-        setWindowTitle(QStringLiteral("Numbora - Modify Lottery Result"));
+        setWindowTitle(ModifyCaption);
         std::string dateText;
         Results->GetResult(ResultIndex, dateText, numbers);
         DateText->setText(QString::fromStdString(dateText));

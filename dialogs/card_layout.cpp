@@ -2,6 +2,9 @@
 
 #include "platform/template_dialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -16,10 +19,12 @@ constexpr int MarginUnderCard = 6;
 // The least margin kept between a control and the dialog's right and bottom edges.
 constexpr int MarginRight = 4;
 constexpr int MarginBottom = 3;
+// The room the window's icon and buttons take in the title bar, in title-bar heights.
+constexpr int CaptionButtons = 6;
 
 } // namespace
 
-void FitAroundCard(TTemplateDialog& dialog, const QRect& card) {
+void FitAroundCard(TTemplateDialog& dialog, const QRect& card, const QString& caption) {
     const TDialogTemplate& layout = dialog.GetTemplate();
     const QRect gaps = dialog.ToPixels(QRect(0, 0, GapBeside, GapBelow));
     const QRect margins = dialog.ToPixels(QRect(0, 0, MarginRight, MarginBottom));
@@ -64,8 +69,18 @@ void FitAroundCard(TTemplateDialog& dialog, const QRect& card) {
     const int marginRight = std::max(margins.width(), designed.width() - templateRight);
     const int marginBottom = std::max(margins.height(), designed.height() - templateBottom);
 
-    const int width =
-        std::max({designed.width(), right + marginRight, card.right() + 1 + marginRight});
+    int width = std::max({designed.width(), right + marginRight, card.right() + 1 + marginRight});
+    // Wide enough for the caption beside the title bar's icon and buttons; the controls
+    // beside the card then sit in the middle of the room right of it.
+    const int titleBar = dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog);
+    const int captionWidth =
+        QFontMetrics(QApplication::font()).horizontalAdvance(caption) + CaptionButtons * titleBar;
+    if (captionWidth > width) {
+        for (QWidget* control : beside) {
+            control->move(control->pos() + QPoint((captionWidth - width) / 2, 0));
+        }
+        width = captionWidth;
+    }
     for (QWidget* control : below) {
         // Widened with the dialog, by as much on the right as the template keeps on the left.
         const int left = control->x();

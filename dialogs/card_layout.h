@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace numbora {
 
@@ -21,7 +22,8 @@ inline constexpr QRect CardPlace(CardOrigin, CardSize);
 // Controls that start left of the card's middle can only sit below it and move down under
 // it; the others sit beside it and move, together, to its right. Each group keeps its own
 // layout, the controls below are widened with the dialog so their text stays centred, and
-// the dialog grows to hold the card with a margin of six dialog units below it.
-void FitAroundCard(TTemplateDialog& dialog, const QRect& card);
+// the dialog grows to hold the card with a margin of six dialog units below it, and to show
+// its whole `caption` in the title bar.
+void FitAroundCard(TTemplateDialog& dialog, const QRect& card, const QString& caption);
 
 } // namespace numbora
