@@ -11,10 +11,13 @@
 #include "shell/numbora_frame.h"
 #include "shell/prediction_window.h"
 #include "tests/dialogs/dialogs_fixture.h"
+#include "widgets/winning_entry_dialog.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace numbora::test {
 namespace {
@@ -126,6 +129,51 @@ TEST_F(AddResultCommandTest, DialogModeEntersTheFirstDrawOfANewFile) {
     EXPECT_EQ(Numbora->Calculations, 1);
     EXPECT_EQ(Numbora->ViewUpdates, 1);
     EXPECT_NE(Numbora->PredictionWindow, nullptr);
+}
+
+TEST_F(AddResultCommandTest, AWinShowsTheWinningEntriesDialogOverTheInputDialog) {
+    InstallWinningEntryDialog(); // the program's own, in place of the recording one
+    Today = TDrawDate(2, 12, 1995);
+    Start("draws.lot", IdInputDialog);
+    QWidget* input = nullptr;
+    QWidget* winningOwner = nullptr;
+    int lines = 0;
+    std::vector<int> selected;
+    std::function<void()> answerWin = [&] {
+        auto* win = qobject_cast<TWinningEntryDialog*>(QApplication::activeModalWidget());
+        if (win == nullptr) {
+            QTimer::singleShot(10, answerWin);
+            return;
+        }
+        winningOwner = win->parentWidget();
+        const auto* list = win->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        lines = list->count();
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->isSelected()) {
+                selected.push_back(row);
+            }
+        }
+        QTest::keyClick(win, Qt::Key_Escape);
+    };
+    RunWhenModal([&](QWidget* modal) {
+        input = modal;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+        // 1,2,3,4,5,6 has five and the bonus; 10,20,30,40,41,42 nothing.
+        for (const char* number : {"9", "5", "4", "3", "2", "1", "6"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), number);
+        }
+        QTimer::singleShot(10, answerWin);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    PressCtrlA();
+    EXPECT_NE(input, nullptr);
+    EXPECT_EQ(winningOwner, input);
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(selected, std::vector<int>{0});
+    EXPECT_EQ(Numbora->Results->GetCount(), 4);
+    EXPECT_EQ(Numbora->Calculations, 1);
 }
 
 TEST_F(AddResultCommandTest, CancelledOrImpossibleDialogChangesNothing) {
