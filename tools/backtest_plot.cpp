@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QValueAxis>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace numbora {
@@ -130,9 +131,35 @@ QImage Render(const TBacktestPlot& plot) {
     return view.grab().toImage();
 }
 
+bool DrawPlot(const TBacktestPlot& plot, const std::string& path, std::string& problem);
+
+// Qt's notices about the off-screen platform (no runtime directory, no window sizes) say
+// nothing to the user of a command-line program; its errors still go through.
+QtMessageHandler PreviousHandler = nullptr;
+
+void QuietNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtCriticalMsg && type != QtFatalMsg) {
+        return;
+    }
+    if (PreviousHandler != nullptr) {
+        PreviousHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
 } // namespace
 
 bool WriteBacktestPlot(const TBacktestPlot& plot, const std::string& path, std::string& problem) {
+    PreviousHandler = qInstallMessageHandler(QuietNotices);
+    const bool written = DrawPlot(plot, path, problem);
+    qInstallMessageHandler(PreviousHandler);
+    return written;
+}
+
+namespace {
+
+bool DrawPlot(const TBacktestPlot& plot, const std::string& path, std::string& problem) {
     std::unique_ptr<QApplication> application;
     if (QCoreApplication::instance() == nullptr) {
         // Nothing is shown: the picture goes to a file, with or without a display.
@@ -152,5 +179,7 @@ bool WriteBacktestPlot(const TBacktestPlot& plot, const std::string& path, std::
     return WriteOutputFile(
         path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), problem);
 }
+
+} // namespace
 
 } // namespace numbora

@@ -396,19 +396,36 @@ TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
         history.Problem = "the file holds no rows";
         return history;
     }
-    // A first row in which no field reads as a date is the header.
-    const bool header =
-        std::none_of(rows[0].Fields.begin(), rows[0].Fields.end(), [](const std::string& field) {
+    // Rows before the first one with a date are the header, and perhaps a title above it:
+    // the header is the last of them that names every column needed.
+    auto hasDate = [](const TRow& row) {
+        return std::any_of(row.Fields.begin(), row.Fields.end(), [](const std::string& field) {
             return RecognizeDate(Trimmed(field)).has_value();
         });
+    };
+    const size_t firstDated =
+        static_cast<size_t>(std::find_if(rows.begin(), rows.end(), hasDate) - rows.begin());
+    const bool header = firstDated > 0;
     TColumns columns;
     if (header) {
-        columns = ColumnsOfHeader(rows[0].Fields);
-        history.Problem = ColumnsProblem(columns);
+        for (size_t i = firstDated; i-- > 0;) {
+            const TColumns found = ColumnsOfHeader(rows[i].Fields);
+            const std::string problem = ColumnsProblem(found);
+            if (problem.empty() || i + 1 == firstDated) {
+                columns = found;
+                history.Problem = problem;
+            }
+            if (problem.empty()) {
+                break;
+            }
+        }
         if (!history.Problem.empty()) {
+            if (firstDated == rows.size()) {
+                history.Problem = "no row holds a date";
+            }
             return history;
         }
-        rows.erase(rows.begin());
+        rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstDated));
     }
     std::vector<TRowTexts> texts;
     texts.reserve(rows.size());

@@ -80,6 +80,15 @@ TEST(HistoryImport, WritesTheResultsFileExactly) {
          "12/6/1982,10,20,30,40,41,42,1\r\n",
          "",
          0},
+        {"a title above the header",
+         "Lotto draw history,,,,,,,\n"
+         "Exported 2026-12-20,,,,,,,\n"
+         "Date,Num1,Num2,Num3,Num4,Num5,Num6,Bonus\n"
+         "1994-11-19,1,2,3,4,5,6,7\n",
+         {},
+         "19/11/1994,1,2,3,4,5,6,7\r\n",
+         "",
+         0},
         {"columns in another order, found by name",
          "PRODUCT,DRAW NUMBER,BONUS NUMBER,NUMBER DRAWN 6,NUMBER DRAWN 5,NUMBER DRAWN 4,"
          "NUMBER DRAWN 3,NUMBER DRAWN 2,NUMBER DRAWN 1,DRAW DATE\n"
@@ -173,6 +182,12 @@ TEST(HistoryImport, WritesTheResultsFileExactly) {
          "",
          "numbora-import: {H}: the header names no bonus column (such as \"Bonus\" or \"Bonus "
          "Ball\"); nothing written\n",
+         2},
+        {"no date anywhere",
+         "Lotto draw history\nnothing yet\n",
+         {},
+         "",
+         "numbora-import: {H}: no row holds a date; nothing written\n",
          2},
         {"no row taken",
          "1994-11-19,1,2,3,4,5,6\n",
