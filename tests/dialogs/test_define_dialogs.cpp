@@ -55,6 +55,51 @@ void PressCancel(TTemplateDialog& dialog) {
 
 using DefineDialogsTest = TDialogsTest;
 
+TEST_F(DefineDialogsTest, ControlsSitWhereTheLayoutPutsThem) {
+    struct TPlace {
+        int Id;
+        QRect Units;
+    };
+    const TDefineEntryDialog entry(nullptr, Entries.get(), -1);
+    const TDefineResultDialog result(nullptr, Results.get(), -1, Entries.get());
+    const std::vector<std::pair<const TTemplateDialog*, std::vector<TPlace>>> dialogs = {
+        {&entry,
+         {{22001, {32, 16, 16, 12}},
+          {22002, {56, 16, 16, 12}},
+          {22003, {80, 16, 16, 12}},
+          {22004, {32, 36, 16, 12}},
+          {22005, {56, 36, 16, 12}},
+          {22006, {80, 36, 16, 12}},
+          {IdOk, {112, 6, 28, 18}},
+          {IdCancel, {112, 36, 28, 20}}}},
+        {&result,
+         {{16001, {50, 30, 16, 12}},
+          {16002, {75, 30, 16, 12}},
+          {16003, {100, 30, 16, 12}},
+          {16004, {50, 50, 16, 12}},
+          {16005, {75, 50, 16, 12}},
+          {16006, {100, 50, 16, 12}},
+          {16007, {50, 70, 16, 12}},
+          {16008, {50, 10, 45, 12}},
+          {16009, {50, 10, 45, 8}},
+          {IdOk, {132, 5, 30, 20}},
+          {IdCancel, {132, 32, 29, 21}}}},
+    };
+    EXPECT_EQ(entry.size(), entry.ToPixels({0, 0, 148, 64}).size());
+    EXPECT_EQ(result.size(), result.ToPixels({0, 0, 169, 93}).size());
+    for (const auto& [dialog, places] : dialogs) {
+        for (const TPlace& place : places) {
+            SCOPED_TRACE(place.Id);
+            ASSERT_NE(dialog->Control(place.Id), nullptr);
+            EXPECT_EQ(dialog->Control(place.Id)->geometry(), dialog->ToPixels(place.Units));
+            if (auto* edit = qobject_cast<QLineEdit*>(dialog->Control(place.Id))) {
+                EXPECT_TRUE(edit->alignment() & Qt::AlignHCenter);
+                EXPECT_EQ(edit->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+            }
+        }
+    }
+}
+
 TEST_F(DefineDialogsTest, EntryAddTakesTheBoxesInTabOrder) {
     TDefineEntryDialog dialog(nullptr, Entries.get(), -1);
     QStringList start;
