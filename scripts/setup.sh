@@ -11,7 +11,7 @@ packages=(
     fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
-    desktop-file-utils appstream libglib2.0-bin python3-xdg xvfb xauth openbox x11-utils
+    desktop-file-utils appstream libglib2.0-bin python3-xdg xvfb xauth openbox x11-utils xdotool
 )
 
 missing=()
