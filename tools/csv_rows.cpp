@@ -1,6 +1,7 @@
 #include "tools/csv_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <csv.h>
 #include <new>
 
@@ -52,10 +53,37 @@ size_t LineLength(std::string_view text) {
 
 } // namespace
 
-bool ForEachCsvRow(std::string_view text, const TCsvRowHandler& row) {
+char GuessCsvDelimiter(std::string_view text) {
+    constexpr std::string_view candidates = ",;\t";
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, LineLength(text));
+        text.remove_prefix(line.size());
+        std::array<int, candidates.size()> counts{};
+        bool quoted = false;
+        for (char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (size_t at = candidates.find(c); !quoted && at != std::string_view::npos) {
+                ++counts[at];
+            }
+        }
+        const auto most = std::max_element(counts.begin(), counts.end());
+        if (*most > 0) {
+            return candidates[static_cast<size_t>(most - counts.begin())];
+        }
+    }
+    return ',';
+}
+
+bool ForEachCsvRow(std::string_view text, const TCsvRowHandler& row, char delimiter) {
     csv_parser parser{};
     if (csv_init(&parser, 0) != 0) {
         return false;
+    }
+    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+    if (delimiter == '\t') {
+        // A tab separates; only blanks are trimmed about a field.
+        csv_set_space_func(&parser, [](unsigned char c) { return c == ' ' ? 1 : 0; });
     }
     TRowState state;
     state.Row = &row;

@@ -487,9 +487,12 @@ std::string NormalizedColumnName(std::string_view name) {
 TDrawHistory ReadDrawHistory(std::string_view text, TDateOrder order) {
     try {
         std::vector<TRow> rows;
-        if (!ForEachCsvRow(text, [&rows](const std::vector<std::string>& fields, int64_t line) {
-                rows.push_back({fields, line});
-            })) {
+        if (!ForEachCsvRow(
+                text,
+                [&rows](const std::vector<std::string>& fields, int64_t line) {
+                    rows.push_back({fields, line});
+                },
+                GuessCsvDelimiter(text))) {
             TDrawHistory history;
             history.Problem = "not enough memory to read it";
             return history;

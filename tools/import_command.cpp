@@ -30,6 +30,7 @@ constexpr const char* Usage =
     "\"Num6\",\n"
     "\"Ball 1\", \"Number Drawn 1\"..., \"Bonus\" or \"Bonus Ball\"); other columns are ignored.\n"
     "Without a header each row gives its first date, then the next six numbers and the bonus.\n"
+    "Fields are separated by commas, or by semicolons or tabs where the first line has those.\n"
     "\n"
     "Options:\n"
     "  -o, --output FILE  the results file to write; it is replaced only when the new one is\n"

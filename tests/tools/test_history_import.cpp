@@ -89,6 +89,19 @@ TEST(HistoryImport, WritesTheResultsFileExactly) {
          "19/11/1994,1,2,3,4,5,6,7\r\n",
          "",
          0},
+        {"semicolons between the fields, a comma inside one",
+         "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Zusatzzahl;Notiz\n"
+         "19.06.1982;1;2;3;4;5;6;7;Ziehung 1, Woche 25\n",
+         {},
+         "19/6/1982,1,2,3,4,5,6,7\r\n",
+         "",
+         0},
+        {"tabs between the fields",
+         "Date\tN1\tN2\tN3\tN4\tN5\tN6\tBonus\n1982-06-12\t1\t2\t3\t4\t5\t6\t7\n",
+         {},
+         "12/6/1982,1,2,3,4,5,6,7\r\n",
+         "",
+         0},
         {"columns in another order, found by name",
          "PRODUCT,DRAW NUMBER,BONUS NUMBER,NUMBER DRAWN 6,NUMBER DRAWN 5,NUMBER DRAWN 4,"
          "NUMBER DRAWN 3,NUMBER DRAWN 2,NUMBER DRAWN 1,DRAW DATE\n"
