@@ -4,6 +4,8 @@
 #include "tests/records/temp_dir.h"
 #include "tools/import_command.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -237,6 +239,27 @@ TEST(HistoryImport, SummarisesTheRun) {
     const TImportRun run = Import({history, "--output", dir.Path("out.lot")});
     EXPECT_EQ(run.Out, history + ": 4 rows read, 2 draws written, 1 row skipped\n");
     EXPECT_EQ(run.Status, ImportSomeSkipped);
+}
+
+TEST(HistoryImport, StopsAtTheMostDrawsAResultsFileHolds) {
+    // 32768 daily draws: the last is one more than Numbora reads from a results file.
+    std::string csv = "Date,N1,N2,N3,N4,N5,N6,Bonus\n";
+    const std::chrono::sys_days first = std::chrono::year{1970} / 1 / 1;
+    for (int i = 0; i < 32768; ++i) {
+        const std::chrono::year_month_day day(first + std::chrono::days(i));
+        csv += std::to_string(static_cast<int>(day.year())) + "-" +
+               std::to_string(static_cast<unsigned>(day.month())) + "-" +
+               std::to_string(static_cast<unsigned>(day.day())) + ",1,2,3,4,5,6,7\n";
+    }
+    test::TTempDir dir;
+    const std::string history = dir.Write("h.csv", csv);
+    const TImportRun run = Import({history, "-o", dir.Path("out.lot")});
+    EXPECT_EQ(run.Status, ImportSomeSkipped);
+    EXPECT_EQ(run.Err, "numbora-import: " + history +
+                           ":32769: skipped: a results file holds at most 32767 draws\n");
+    const std::string written = dir.Read("out.lot");
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 32767);
+    EXPECT_EQ(written.substr(written.size() - 26), "\n17/9/2059,1,2,3,4,5,6,7\r\n");
 }
 
 TEST(HistoryImport, MergeAddsOnlyTheMissingDraws) {
