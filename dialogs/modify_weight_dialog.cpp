@@ -42,6 +42,10 @@ void TModifyWeightDialog::SetupWindow() {
         WeightEdits[i]->SetNumber(Weights[i]);
         FitBox(WeightEdits[i]->Control());
     }
+    // The first box takes what the user types first, as if it had been tabbed to.
+    QLineEdit* first = WeightEdits[0]->Control();
+    first->setFocus();
+    first->selectAll();
 }
 
 // A weighting from the file too wide for its box (-32768) widens the box to the right, up

@@ -7,7 +7,6 @@
 #include "widgets/dialog_plus.h"
 #include "widgets/edit_plus.h"
 
-#include <QLineEdit> // the bound control, whose pointer the number field keeps
 #include <array>
 #include <cstdint>
 #include <memory>

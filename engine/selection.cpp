@@ -12,6 +12,12 @@ void CalculateFrequentNumbers(TResultList results, bool includeBonus, std::int16
                               TPredictionPlaces prediction) {
     TFrequencies counts;
     CountFrequencies(results, includeBonus, counts);
+    SelectFrequentNumbers(counts, mode, prediction);
+}
+
+void SelectFrequentNumbers(const TFrequencies& frequencies, std::int16_t mode,
+                           TPredictionPlaces prediction) {
+    TFrequencies counts = frequencies;
     std::array<std::int16_t, NumberCount> numbers;
     std::iota(numbers.begin(), numbers.end(), std::int16_t{1});
 

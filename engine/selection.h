@@ -10,6 +10,9 @@ namespace numbora {
 // leaves the numbers in their natural order, 1 to 6.
 void CalculateFrequentNumbers(TResultList results, bool includeBonus, std::int16_t mode,
                               TPredictionPlaces prediction);
+// The same selection from counts already made.
+void SelectFrequentNumbers(const TFrequencies& counts, std::int16_t mode,
+                           TPredictionPlaces prediction);
 
 // Six distinct numbers, each draw r of the source giving r mod 49 + 1; a draw that repeats an
 // earlier place is drawn again.

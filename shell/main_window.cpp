@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "dialogs/bar_chart_dialog.h"
+#include "dialogs/input_dialogs.h"
 #include "dialogs/list_entries_dialog.h"
 #include "dialogs/list_results_dialog.h"
 #include "dialogs/modify_weight_dialog.h"
@@ -22,10 +23,12 @@
 #include "widgets/menu_plus.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cstdio>
 #include <span>
 
@@ -59,6 +62,20 @@ const TFileDialogSpec SaveEntriesDialog{TFileDialogSpec::TKind::Save, "Entry Fil
                                         "ENT", false, true};
 const TFileDialogSpec WaveFileDialog{TFileDialogSpec::TKind::Open, "Wave Files (*.WAV)|*.wav|",
                                      "WAV", true, false};
+
+// Puts a window that was just shown on the screen, drawn, before the caller goes on: the
+// window system maps it some time after it is shown, and a message box opened meanwhile
+// would stand in front of an empty frame. Waits for the mapping at most two seconds.
+void PaintAtOnce(QWidget* widget) {
+    QElapsedTimer waited;
+    waited.start();
+    QWindow* window = widget->windowHandle();
+    while (window != nullptr && !window->isExposed() && waited.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+    widget->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 } // namespace
 
@@ -152,8 +169,7 @@ void TNumbora::paintEvent(QPaintEvent* event) {
 void TNumbora::RunStartup() {
     Notice = std::make_unique<TDialogPlus>(this, DialogLoading);
     Notice->Create();
-    // Let the notice draw itself before the loading takes the program's attention.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PaintAtOnce(Notice.get());
 
     LoadConfiguration();
     UpdateCaption();
@@ -813,7 +829,7 @@ void TNumbora::CmRecentWave(int slot) {
 // --- The dialogs --------------------------------------------------------------------------
 
 int TNumbora::RunAddResultDialog() {
-    return IdCancel;
+    return RunResultInputDialog(this, InputMode, Results.get(), -1, Entries.get());
 }
 
 int TNumbora::RunModifyWeightDialog() {

@@ -3,6 +3,7 @@
 #include "platform/app_setup.h"
 #include "platform/resource_ids.h"
 #include "shell/numbora_frame.h"
+#include "widgets/winning_entry_dialog.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ TNumboraApp::~TNumboraApp() = default;
 
 void TNumboraApp::InitMainWindow(TShowState showState) {
     SetUpApplication(Application);
+    InstallWinningEntryDialog();
 
     Frame = std::make_unique<TNumboraFrame>();
     // Closing the main window ends the program, even while the help viewer, a window of its

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <sndfile.h>
 
 namespace numbora {
@@ -77,7 +79,9 @@ std::optional<TWaveSound> DecodeWave(std::string_view bytes) {
     TMemoryFile file{bytes};
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};
-    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> opened(
+        sf_open_virtual(&io, SFM_READ, &info, &file), sf_close);
+    SNDFILE* sound = opened.get();
     if (sound == nullptr) {
         return std::nullopt;
     }
@@ -88,18 +92,21 @@ std::optional<TWaveSound> DecodeWave(std::string_view bytes) {
         decoded->Channels = std::min(info.channels, 2);
         const size_t channels = static_cast<size_t>(info.channels);
         const size_t kept = static_cast<size_t>(decoded->Channels);
+        // Room for the frames the header promises, as far as the bytes can hold them (no
+        // encoding packs more than eight samples into a byte).
         if (info.frames > 0) {
-            decoded->Samples.reserve(std::min(static_cast<size_t>(info.frames), MaxWaveFrames) *
-                                     kept);
+            const size_t promised = std::min(
+                {static_cast<size_t>(info.frames), MaxWaveFrames, bytes.size() * 8 / channels});
+            decoded->Samples.reserve(promised * kept);
         }
         // Read as floating point, where every encoding has the same scale (-1 to 1, a float
         // file's louder parts beyond it), then made 16-bit.
-        constexpr size_t ChunkFrames = 4096;
-        std::vector<float> chunk(ChunkFrames * channels);
+        const size_t chunkFrames = std::max<size_t>(1, 65536 / channels);
+        std::vector<float> chunk(chunkFrames * channels);
         size_t frames = 0;
         while (frames < MaxWaveFrames) {
             const auto wanted =
-                static_cast<sf_count_t>(std::min(ChunkFrames, MaxWaveFrames - frames));
+                static_cast<sf_count_t>(std::min(chunkFrames, MaxWaveFrames - frames));
             const sf_count_t got = sf_readf_float(sound, chunk.data(), wanted);
             if (got <= 0) {
                 break;
@@ -116,7 +123,6 @@ std::optional<TWaveSound> DecodeWave(std::string_view bytes) {
             decoded.reset();
         }
     }
-    sf_close(sound);
     return decoded;
 }
 
@@ -125,7 +131,12 @@ std::optional<TWaveSound> DecodeWaveFile(const std::string& path) {
     if (!ReadBoundedFile(path, MaxWaveFileBytes, bytes).Ok()) {
         return std::nullopt;
     }
-    return DecodeWave(bytes);
+    // Without the memory for the samples the sound is silent, like every other failure.
+    try {
+        return DecodeWave(bytes);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace numbora

@@ -26,7 +26,8 @@ inline constexpr size_t MaxWaveFileBytes = size_t{64} << 20;
 inline constexpr size_t MaxWaveFrames = size_t{16} << 20;
 
 // The sound of the wave file at `path`; nothing when it is missing, not a regular file, too
-// large, not a wave file, or holds no sound. Opening never blocks (a pipe is refused).
+// large, not a wave file, holds no sound, or there is no memory for its samples. Opening
+// never blocks (a pipe is refused).
 std::optional<TWaveSound> DecodeWaveFile(const std::string& path);
 
 // The same for the bytes of a file.

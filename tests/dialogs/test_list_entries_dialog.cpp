@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace numbora::test {
 namespace {
@@ -42,7 +43,8 @@ protected:
 class ListEntriesDialog : public TListDialogTest {
 protected:
     void SetUp() override {
-        Entries = OpenEntries("mine.ent", ThreeEntries);
+        // A name longer than the old 33-character captions, with Qt's "[*]" mark in it.
+        Entries = OpenEntries("the numbers I play [*] every week.ent", ThreeEntries);
         ASSERT_EQ(Entries->GetCount(), 3);
     }
     std::unique_ptr<TEntries> Entries;
@@ -51,7 +53,10 @@ protected:
 TEST_F(ListEntriesDialog, ListsEveryEntryWithTheLastSelected) {
     TTestEntriesList dialog(nullptr, Entries.get(), 114);
     const int code = Run(dialog, [&] {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Numbora - mine.ent"));
+        // The caption as the window shows it: the whole name.
+        ASSERT_NE(dialog.windowHandle(), nullptr);
+        EXPECT_EQ(dialog.windowHandle()->title(),
+                  QStringLiteral("Numbora - the numbers I play [*] every week.ent"));
         EXPECT_EQ(Lines(dialog.List()), EntryLines);
         EXPECT_EQ(Selected(dialog.List()), std::vector<int>{2});
         for (int id : {ControlListAdd, ControlListModify, ControlListDelete, ControlListDone}) {

@@ -7,7 +7,7 @@
 #include "tests/dialogs/list_dialog_fixture.h"
 
 #include <QPushButton>
-#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <cstdlib>
 
@@ -68,8 +68,17 @@ TEST_F(ListResultsDialog, ListsEveryDrawOldestFirstWithTheNewestSelected) {
                        ControlListDone}) {
             EXPECT_TRUE(dialog.Button(id)->isEnabled()) << id;
         }
-        // The longest lines fit the list's width.
-        EXPECT_FALSE(dialog.List()->horizontalScrollBar()->isVisible());
+        // Even the widest lines fit beside the vertical scroll bar of a long list.
+        const QListWidget* list = dialog.List();
+        const QStyle* style = list->style();
+        const int room = list->contentsRect().width() -
+                         style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        const int margins =
+            2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (const QString& line : DrawLines) {
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(line) + margins, room)
+                << line.toStdString();
+        }
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(code, IdCancel);
@@ -127,7 +136,8 @@ TEST_F(ListResultsDialog, AnAddedDrawTakesItsDatePlaceAndTheLastLineIsSelected) 
     EXPECT_EQ(code, IdOk);
 }
 
-TEST_F(ListResultsDialog, ModifyOpensTheInputOnTheSelectedDrawAndRefillsOnlyOnAChange) {
+TEST_F(ListResultsDialog,
+       ModifyOrADoubleClickOpensTheInputOnTheSelectedDrawAndRefillsOnlyOnAChange) {
     TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
     bool change = false;
     dialog.Input = [&](int index) {
@@ -153,9 +163,16 @@ TEST_F(ListResultsDialog, ModifyOpensTheInputOnTheSelectedDrawAndRefillsOnlyOnAC
                   QStringLiteral("26/11/1994    11, 12, 13, 14, 15, 16, (17)"));
         EXPECT_EQ(Selected(dialog.List()), std::vector<int>{2});
         EXPECT_TRUE(dialog.IsChanged());
+        // A double click on a line modifies it too.
+        QListWidget* list = dialog.List();
+        const QPoint line = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+        EXPECT_EQ(list->item(1)->text(),
+                  QStringLiteral("03/12/1994    11, 12, 13, 14, 15, 16, (17)"));
         Click(dialog.Button(ControlListDone));
     });
-    EXPECT_EQ(dialog.Opened, (std::vector<int>{0, -1, 0}));
+    EXPECT_EQ(dialog.Opened, (std::vector<int>{0, -1, 0, 1}));
     EXPECT_EQ(code, IdOk);
 }
 

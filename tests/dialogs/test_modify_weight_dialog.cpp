@@ -5,6 +5,7 @@
 #include "platform/resource_ids.h"
 #include "tests/platform/modal_driver.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,18 @@ TEST(ModifyWeightDialog, OkChangesWhatReadsAsAnotherNumber) {
         EXPECT_EQ(RunDialog(weights, c.Typing, c.Button), c.Result) << c.What;
         EXPECT_EQ(weights, c.After) << c.What;
     }
+}
+
+// What the user types at once replaces the first weighting, as in a box tabbed to.
+TEST(ModifyWeightDialog, TypingAtOnceReplacesTheFirstWeighting) {
+    TWeights weights = {4, 3, 2, 1, 0};
+    TModifyWeightDialog dialog(nullptr, weights.data());
+    test::RunWhenModal([](QWidget* modal) {
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.Execute(), IdOk);
+    EXPECT_EQ(weights, (TWeights{9, 3, 2, 1, 0}));
 }
 
 // A weighting from NUMBORA.INI that needs more than the box's two characters shows whole, and

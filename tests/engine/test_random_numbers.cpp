@@ -3,7 +3,7 @@
 #include "engine/selection.h"
 #include "engine_test_data.h"
 
-#include <ctime>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -92,9 +92,16 @@ TEST(RandomGenerator, FifteenBitsAndReproducibleFromItsSeed) {
 }
 
 TEST(RandomGenerator, DefaultSeedIsTheClockInSeconds) {
-    const auto before = static_cast<std::uint32_t>(std::time(nullptr));
+    // Read the same clock as the generator: time() may run on a coarser clock that lags a
+    // few milliseconds behind at a second's turn.
+    const auto now = [] {
+        return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count());
+    };
+    const std::uint32_t before = now();
     const std::uint32_t seed = TRandomGenerator::SeedFromClock();
-    const auto after = static_cast<std::uint32_t>(std::time(nullptr));
+    const std::uint32_t after = now();
     EXPECT_GE(seed, before);
     EXPECT_LE(seed, after);
 }

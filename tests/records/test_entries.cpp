@@ -2,8 +2,10 @@
 #include "tests/records/records_fixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace numbora::test {
@@ -265,6 +267,65 @@ TEST_F(EntriesTest, CollectionStopsAtTheLargestSize) {
     EXPECT_EQ(Boxes.Events(),
               Refused("Cannot add entry: an entries file holds at most 32767 entries.",
                       "Numbora - Add Entry"));
+}
+
+TEST_F(EntriesTest, HostileFilesGetOneMessageEach) {
+    std::string binary(4096, 'x');
+    binary[700] = '\0';
+    std::string manyRefused = "1,2,3,4,5,6\r";
+    for (int i = 0; i < 25; ++i) {
+        manyRefused += "1,1,1,1,1,1\r"; // lone CR line ends, too
+    }
+    std::string path = Dir.Path("mine.ent");
+    struct TCase {
+        const char* Name;
+        std::function<void()> Make;
+        std::vector<std::string> Texts; // the boxes after the ten one-by-one refusals
+        size_t Refusals;
+        size_t Stored;
+    };
+    const TCase cases[] = {
+        {"binary",
+         [&] { Dir.Write("mine.ent", binary); },
+         {"mine.ent is not a regular entries file."},
+         0,
+         0},
+        {"sparse 1 GB",
+         [&] {
+             Dir.Write("mine.ent", "");
+             ASSERT_EQ(::truncate(path.c_str(), 1LL << 30), 0);
+         },
+         {"mine.ent is too large to be a regular entries file: it holds 1073741824 bytes."},
+         0,
+         0},
+        {"many refused",
+         [&] { Dir.Write("mine.ent", manyRefused); },
+         {"15 more refused lines in file " + path + " were ignored."},
+         10,
+         1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Boxes.Clear();
+        for (size_t i = 0; i < c.Refusals + c.Texts.size(); ++i) {
+            Boxes.Answer(TAnswer::Ok);
+        }
+        c.Make();
+        TEntries entries(Owner, path.c_str(), nullptr, false);
+        EXPECT_TRUE(entries.IsValid());
+        EXPECT_EQ(static_cast<size_t>(entries.GetCount()), c.Stored);
+        std::vector<TRecordedBox> boxes = Boxes.Boxes();
+        ASSERT_EQ(boxes.size(), c.Refusals + c.Texts.size());
+        for (size_t i = 0; i < c.Refusals; ++i) {
+            EXPECT_EQ(boxes[i].Text,
+                      FileRefusal("Duplicate number", static_cast<int>(i) + 2, path));
+        }
+        for (size_t i = 0; i < c.Texts.size(); ++i) {
+            EXPECT_EQ(boxes[c.Refusals + i].Text, c.Texts[i]);
+            EXPECT_EQ(boxes[c.Refusals + i].Caption,
+                      c.Refusals > 0 ? Invalid : "Numbora - Load Entries");
+        }
+    }
 }
 
 } // namespace

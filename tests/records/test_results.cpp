@@ -1,8 +1,10 @@
 #include "records/results.h"
 #include "tests/records/records_fixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/fsuid.h>
@@ -636,6 +638,139 @@ TEST_F(ResultsTest, CollectionStopsAtTheLargestSize) {
               Refused("Cannot add result: a results file holds at most 32767 results.",
                       "Numbora - Add Lottery Result"));
     EXPECT_FALSE(results.IsChanged());
+}
+
+// The text in UTF-16 with its byte-order mark, from ASCII.
+std::string Utf16(const std::string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : text) {
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+TEST_F(ResultsTest, OtherLineEndsAndEncodingsReadAsTheSameFile) {
+    // The hand-kept fixture, read as it is, then in each other form: the same results and
+    // the same refusals, line for line.
+    const std::string original = ReadBytes(NUMBORA_RECORDS_DATA "/results_input.lot");
+    std::string unix;
+    std::string crOnly;
+    for (size_t i = 0; i < original.size(); ++i) {
+        if (original[i] == '\r' && i + 1 < original.size() && original[i + 1] == '\n') {
+            continue;
+        }
+        unix += original[i];
+        crOnly += original[i] == '\n' ? '\r' : original[i];
+    }
+    for (int i = 0; i < 20; ++i) {
+        Boxes.Answer(TAnswer::Ok);
+    }
+    std::string path = Dir.Write("draws.lot", original);
+    TResults reference(Owner, path.c_str(), false);
+    const std::vector<std::string> stored = Stored(reference);
+    const std::vector<TEvent> events = Boxes.Events();
+    ASSERT_GE(stored.size(), 3u);
+
+    const std::pair<const char*, std::string> forms[] = {
+        {"CR only", crOnly},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + unix},
+        {"UTF-16 LE", Utf16(unix, false)},
+        {"UTF-16 BE", Utf16(crOnly, true)},
+    };
+    for (const auto& [name, content] : forms) {
+        SCOPED_TRACE(name);
+        Boxes.Clear();
+        for (int i = 0; i < 20; ++i) {
+            Boxes.Answer(TAnswer::Ok);
+        }
+        Dir.Write("draws.lot", content);
+        TResults results(Owner, path.c_str(), false);
+        EXPECT_EQ(Stored(results), stored);
+        EXPECT_EQ(Boxes.Events(), events);
+        // Saved, the history is whole.
+        ASSERT_TRUE(results.SaveAs(Owner, path.c_str()));
+        const std::string saved = Dir.Read("draws.lot");
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'),
+                  static_cast<std::ptrdiff_t>(stored.size()));
+    }
+}
+
+TEST_F(ResultsTest, AFileThatIsNoResultsFileGetsOneMessage) {
+    std::string binary(1 << 20, '\0');
+    for (size_t i = 0; i < binary.size(); ++i) {
+        binary[i] = static_cast<char>((i * 7919 + i / 3) % 251); // NUL bytes among the rest
+    }
+    std::string utf16WithoutMark = Utf16("19/11/1994,1,2,3,4,5,6,7\r\n", false).substr(2);
+    struct TCase {
+        const char* Name;
+        std::function<void(const std::string&)> Make;
+        std::string Text;
+    };
+    const TCase cases[] = {
+        {"binary", [&](const std::string&) { Dir.Write("x.lot", binary); },
+         "x.lot is not a lottery results file."},
+        {"UTF-16 without its mark",
+         [&](const std::string&) { Dir.Write("x.lot", utf16WithoutMark); },
+         "x.lot is not a lottery results file."},
+        // A sparse file takes no room on the disk, yet holds 30 GB.
+        {"30 GB",
+         [&](const std::string& path) {
+             Dir.Write("x.lot", Valid);
+             ASSERT_EQ(::truncate(path.c_str(), 30LL << 30), 0);
+         },
+         "x.lot is too large to be a lottery results file: it holds 32212254720 bytes."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Boxes.Clear();
+        Boxes.Answer(TAnswer::Ok);
+        std::string path = Dir.Path("x.lot");
+        c.Make(path);
+        TResults results(Owner, path.c_str(), false);
+        EXPECT_TRUE(results.IsValid());
+        EXPECT_EQ(results.GetCount(), 0);
+        EXPECT_EQ(results.GetName(true), path);
+        EXPECT_EQ(Boxes.Events(), Refused(c.Text, "Numbora - Load Lottery Results"));
+        EXPECT_EQ(Boxes.Boxes().front().Owner, Owner);
+    }
+}
+
+TEST_F(ResultsTest, ManyRefusedLinesGetTenBoxesAndACount) {
+    std::string content = Valid;
+    for (int i = 0; i < 3990; ++i) {
+        content += "not a result\n";
+    }
+    content += "19/11/1994,1,2,3,4,5,6,7\n";
+    std::string path = Dir.Write("draws.lot", content);
+    for (int i = 0; i < 11; ++i) {
+        Boxes.Answer(TAnswer::Ok);
+    }
+    TResults results(Owner, path.c_str(), false);
+    EXPECT_EQ(Stored(results),
+              (std::vector<std::string>{"19/11/1994,1,2,3,4,5,6,7", "7/1/1995,1,2,3,4,5,6,7"}));
+    std::vector<TEvent> expected;
+    for (int line = 2; line <= 11; ++line) {
+        std::vector<TEvent> refused = Refused(FileRefusal("Invalid date", line, path), Invalid);
+        expected.insert(expected.end(), refused.begin(), refused.end());
+    }
+    std::vector<TEvent> more =
+        Refused("3980 more refused lines in file " + path + " were ignored.", Invalid);
+    expected.insert(expected.end(), more.begin(), more.end());
+    EXPECT_EQ(Boxes.Events(), expected);
+
+    // One more than ten: the count says so in the singular.
+    Boxes.Clear();
+    content = Valid;
+    for (int i = 0; i < 11; ++i) {
+        content += "not a result\n";
+    }
+    Dir.Write("draws.lot", content);
+    for (int i = 0; i < 11; ++i) {
+        Boxes.Answer(TAnswer::Ok);
+    }
+    TResults eleven(Owner, path.c_str(), false);
+    EXPECT_EQ(Boxes.Boxes().back().Text, "1 more refused line in file " + path + " was ignored.");
+    EXPECT_EQ(Boxes.Boxes().size(), 11u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // real lists on the loaded collections, and a change in the results list, however the list
 // is closed, reaches the prediction.
 
+#include "dialogs/define_result_dialog.h"
 #include "dialogs/list_entries_dialog.h"
 #include "dialogs/list_results_dialog.h"
 #include "platform/menu_resource.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,12 +47,12 @@ protected:
     }
 
     // Starts the real program on the two files, in most-frequent mode.
-    void StartUp() {
+    void StartUp(const std::string& settings = "") {
         Write("LOTTERY.LOT", TwoResults);
         Write("MINE.ENT", "1,2,3,4,5,6\r\n");
         Write("NUMBORA.INI", "[Numbora]\r\nCalculationMode=1\r\nResultFile0=" +
                                  Dir.filePath("LOTTERY.LOT").toStdString() + "\r\nEntryFile0=" +
-                                 Dir.filePath("MINE.ENT").toStdString() + "\r\n");
+                                 Dir.filePath("MINE.ENT").toStdString() + "\r\n" + settings);
         Frame = std::make_unique<TNumboraFrame>();
         Frame->AssignMenu(MenuMain);
         Frame->SetupWindow();
@@ -135,6 +137,37 @@ TEST_F(ListCommands, CtrlEListsTheEntriesAndChangesNothingElse) {
     EXPECT_EQ(Numbora->Entries->GetCount(), 0);
     EXPECT_TRUE(Numbora->Entries->IsChanged());
     EXPECT_EQ(Shown(), (std::array<int16_t, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ListCommands, ModifyOpensTheNumericDialogOfTheInputModeOnTheSelectedDraw) {
+    StartUp("InputMode=1\r\n");
+    EXPECT_TRUE(PressAndDrive(Qt::Key_V, [](QWidget* modal) {
+        auto* list = qobject_cast<TListResultsDialog*>(modal);
+        ASSERT_NE(list, nullptr);
+        auto* lines = list->ControlAs<QListWidget>(ControlResultsList);
+        lines->setCurrentRow(1);
+        bool typed = false;
+        RunWhenModal([&typed](QWidget* input) {
+            auto* dialog = qobject_cast<TDefineResultDialog*>(input);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Numbora - Modify Lottery Result");
+            const int numbers[] = {26, 25, 24, 23, 22, 21, 27};
+            for (int place = 0; place < 7; ++place) {
+                auto* box = dialog->ControlAs<QLineEdit>(16001 + place);
+                ASSERT_NE(box, nullptr);
+                box->setText(QString::number(numbers[place]));
+            }
+            typed = true;
+            QTest::mouseClick(dialog->Control(IdOk), Qt::LeftButton);
+        });
+        QTest::mouseClick(list->Control(ControlListModify), Qt::LeftButton);
+        EXPECT_TRUE(typed);
+        EXPECT_EQ(lines->item(1)->text(), "26/11/1994    21, 22, 23, 24, 25, 26, (27)");
+        QTest::mouseClick(list->Control(ControlListDone), Qt::LeftButton);
+    }));
+    // 11 to 16 and 21 to 26 are drawn once each: the lower numbers win the tie.
+    EXPECT_EQ(Shown(), (std::array<int16_t, 6>{11, 12, 13, 14, 15, 16}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -5,9 +5,11 @@
 #include "platform/app_setup.h"
 #include "platform/menu_resource.h"
 #include "platform/resource_ids.h"
+#include "platform/template_dialog.h"
 #include "shell/main_window.h"
 #include "shell/numbora_app.h"
 #include "shell/numbora_frame.h"
+#include "widgets/winning_entry_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,7 +138,9 @@ TEST(Screenshots, MainWindowConfigurationMenuAndAboutBox) {
     QDir::setCurrent(previous);
 }
 
-TEST(Screenshots, ResultsAndEntriesLists) {
+// The lists, the statistics table, the bar chart and the weightings, each opened by its
+// command over the main window with a season of draws and a few entries loaded.
+TEST(Screenshots, ListsStatisticsAndWeightings) {
     if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
         GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
     }
@@ -174,19 +178,82 @@ TEST(Screenshots, ResultsAndEntriesLists) {
     struct Shot {
         int Command;
         const char* Name;
-    } const shots[] = {{109, "results_list.png"}, {113, "entries_list.png"}};
+    } const shots[] = {{109, "results_list.png"},
+                       {113, "entries_list.png"},
+                       {106, "statistics_table.png"},
+                       {107, "bar_chart.png"},
+                       {105, "weightings.png"}};
     for (const Shot& shot : shots) {
         bool shown = false;
         QTimer::singleShot(300, [&] {
             QWidget* list = QApplication::activeModalWidget();
             ASSERT_NE(list, nullptr);
             shown = true;
+            QTest::qWait(300); // the window manager's frame is there by now
             EXPECT_TRUE(Save(area.united(list->frameGeometry()), QString::fromUtf8(shot.Name)));
             list->close();
         });
         frame.Router()->Dispatch(shot.Command);
         EXPECT_TRUE(shown) << shot.Name;
     }
+    QDir::setCurrent(previous);
+}
+
+TEST(Screenshots, WinningEntries) {
+    if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
+        GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
+    }
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
+    }
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile results(dir.filePath(QStringLiteral("LOTTERY.LOT")));
+    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
+    results.write("12/12/2026,1,2,3,4,5,6,7\r\n19/12/2026,5,12,20,33,41,47,9\r\n");
+    results.close();
+    QFile entries(dir.filePath(QStringLiteral("MINE.ENT")));
+    ASSERT_TRUE(entries.open(QIODevice::WriteOnly));
+    entries.write("5,12,20,33,41,9\r\n1,2,3,4,6,8\r\n3,12,17,20,25,33\r\n5,12,20,33,41,48\r\n"
+                  "1,5,10,11,13,14\r\n3,9,12,17,25,33\r\n9,12,20,33,44,45\r\n"
+                  "5,12,20,33,44,45\r\n6,7,8,10,11,13\r\n2,14,22,29,36,43\r\n");
+    entries.close();
+
+    SetUpApplication(*qApp);
+    InstallWinningEntryDialog();
+    TNumboraFrame frame;
+    frame.AssignMenu(MenuMain);
+    frame.AssignIcon(IconMain);
+    frame.SetupWindow();
+    TNumbora* numbora = frame.Client();
+    numbora->ResultFile[0] = results.fileName().toStdString();
+    numbora->EntryFile[0] = entries.fileName().toStdString();
+    QSignalSpy finished(numbora, &TNumbora::StartupFinished);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTRY_COMPARE(finished.count(), 1);
+    frame.activateWindow();
+
+    // The results list, with the newest draw selected, checks the entries against it.
+    bool shown = false;
+    QTimer::singleShot(300, [&] {
+        auto* list = qobject_cast<TTemplateDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(list, nullptr);
+        QTimer::singleShot(300, [&] {
+            QWidget* winning = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<TWinningEntryDialog*>(winning), nullptr);
+            shown = true;
+            EXPECT_TRUE(Save(frame.frameGeometry().united(winning->frameGeometry()),
+                             QStringLiteral("winning_entries.png")));
+            winning->close();
+            QTimer::singleShot(0, list, [list] { list->close(); });
+        });
+        QTest::mouseClick(list->Control(54), Qt::LeftButton);
+    });
+    frame.Router()->Dispatch(109);
+    EXPECT_TRUE(shown);
+    SetWinningEntriesDialog({});
     QDir::setCurrent(previous);
 }
 

@@ -7,10 +7,13 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/scripted_message_boxes.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace numbora::test {
@@ -207,6 +210,87 @@ TEST_F(StartupTest, AFileThatCannotBeWrittenAsksRetryOrCancel) {
     // The change itself stays.
     EXPECT_EQ(Spy->OutputMode, IdOutputNumbers);
     EXPECT_EQ(ModeChecks(), "116 114 122 ");
+}
+
+// Answers every box with OK and notes, at each box, whether the loading notice was up and
+// had been painted before it.
+class TNoticeWatch final : public QObject, public TMessageBoxes {
+public:
+    explicit TNoticeWatch(TNumbora* window) : Window(window), Previous(SetMessageBoxes(this)) {
+        qApp->installEventFilter(this);
+    }
+    ~TNoticeWatch() override {
+        qApp->removeEventFilter(this);
+        SetMessageBoxes(Previous);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Paint && widget != nullptr && Window->LoadingNotice() &&
+            widget->window() == Window->LoadingNotice()) {
+            ++NoticePaints;
+        }
+        return false;
+    }
+    void Beep(TIcon) override {}
+    TAnswer Show(TWindowHandle, const std::string& text, const std::string&, TIcon,
+                 TButtons) override {
+        Texts.push_back(text);
+        const bool up = Window->LoadingNotice() && Window->LoadingNotice()->isVisible();
+        NoticeBeforeBox.push_back(up && NoticePaints > 0);
+        return TAnswer::Ok;
+    }
+    std::vector<std::string> Texts;
+    std::vector<bool> NoticeBeforeBox;
+
+private:
+    TNumbora* Window;
+    TMessageBoxes* Previous;
+    int NoticePaints = 0;
+};
+
+TEST_F(StartupTest, ConfigurationThatIsAPipeReadsAsAbsent) {
+    // A plain open would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo(Path("NUMBORA.INI").c_str(), 0600), 0);
+    StartUp();
+    EXPECT_EQ(Spy->CalculationMode, IdMarkovChains);
+    EXPECT_TRUE(Boxes.Events().empty());
+}
+
+TEST_F(StartupTest, ConfigurationLinkedToADeviceReadsAsAbsent) {
+    ASSERT_EQ(::symlink("/dev/zero", Path("NUMBORA.INI").c_str()), 0);
+    StartUp();
+    EXPECT_EQ(Spy->CalculationMode, IdMarkovChains);
+    EXPECT_TRUE(Boxes.Events().empty());
+}
+
+TEST_F(StartupTest, UnreadableStoredFilesAreReportedOnceAndTheWindowWorks) {
+    WriteFile("HUGE.LOT", "");
+    ASSERT_EQ(::truncate(Path("HUGE.LOT").c_str(), 30LL << 30), 0); // sparse, 30 GB
+    std::string binary(2048, '\x01');
+    binary[10] = '\0';
+    WriteFile("MINE.ENT", binary);
+    WriteFile("NUMBORA.INI", "ResultFile0=" + Path("HUGE.LOT") +
+                                 "\nEntryFile0=" + Path("MINE.ENT") + "\nCalculationMode=3\n");
+    TNoticeWatch watch(Spy);
+    StartUp();
+    EXPECT_EQ(watch.Texts,
+              (std::vector<std::string>{
+                  "HUGE.LOT is too large to be a lottery results file: it holds 32212254720 bytes.",
+                  "MINE.ENT is not a regular entries file."}));
+    // The notice was on the screen, drawn, before the first box.
+    EXPECT_EQ(watch.NoticeBeforeBox, (std::vector<bool>{true, true}));
+
+    // Both collections stay bound to their files, empty; the program goes on.
+    ASSERT_NE(Spy->Results, nullptr);
+    EXPECT_EQ(Spy->Results->GetName(true), Path("HUGE.LOT"));
+    EXPECT_EQ(Spy->Results->GetCount(), 0);
+    ASSERT_NE(Spy->Entries, nullptr);
+    EXPECT_EQ(Spy->Entries->GetCount(), 0);
+    EXPECT_EQ(Spy->LoadingNotice(), nullptr);
+    EXPECT_TRUE(Frame->isVisible());
+    Spy->Command(IdOutputNumbers);
+    EXPECT_NE(ReadFile("NUMBORA.INI").find("OutputMode=1\r\n"), std::string::npos);
+    EXPECT_NE(ReadFile("NUMBORA.INI").find("ResultFile0=" + Path("HUGE.LOT")), std::string::npos);
 }
 
 } // namespace

@@ -108,25 +108,42 @@ TEST_F(StatisticsCommands, CtrlBChartsTheCountsWithTheirLines) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(StatisticsCommands, CtrlTTablesTheCountsWithoutTheBonus) {
-    StartUp(ThreeResults, "");
-    EXPECT_TRUE(PressAndDrive(Qt::Key_T, [](QWidget* modal) {
-        auto* dialog = qobject_cast<TStatisticsDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto cell = [dialog](int number) {
-            return dialog->ControlAs<QLabel>(TStatisticsDialog::ControlFirstCell + number - 1)
-                ->text();
-        };
-        EXPECT_EQ(cell(5), "3");
-        EXPECT_EQ(cell(12), "1"); // its bonus draw is not counted
-        EXPECT_EQ(cell(49), "0");
-        EXPECT_EQ(dialog->ControlAs<QLabel>(TStatisticsDialog::ControlSummary)->text(),
-                  "From 3 results between 19/11/1994 and 03/12/1994");
-        EXPECT_EQ(dialog->ControlAs<QLabel>(TStatisticsDialog::ControlBonus)->text(),
-                  "(Does not include bonus numbers)");
-        QTest::mouseClick(dialog->ControlAs<QPushButton>(TStatisticsDialog::ControlDone),
-                          Qt::LeftButton);
-    }));
+// The counts add up to 6 per result, or 7 with the bonus, and the second line says which.
+TEST_F(StatisticsCommands, CtrlTTablesTheCountsWithOrWithoutTheBonus) {
+    struct Case {
+        const char* Setting;
+        int Sum;
+        const char* Twelve; // 12 was once a winning number and once the bonus
+        const char* BonusLine;
+    };
+    const Case cases[] = {
+        {"IncludeBonusInStatistics=0\r\n", 18, "1", "(Does not include bonus numbers)"},
+        {"IncludeBonusInStatistics=1\r\n", 21, "2", "(Includes bonus numbers)"},
+    };
+    for (const Case& c : cases) {
+        StartUp(ThreeResults, c.Setting);
+        EXPECT_TRUE(PressAndDrive(Qt::Key_T, [&c](QWidget* modal) {
+            auto* dialog = qobject_cast<TStatisticsDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            auto cell = [dialog](int number) {
+                return dialog->ControlAs<QLabel>(TStatisticsDialog::ControlFirstCell + number - 1)
+                    ->text();
+            };
+            int sum = 0;
+            for (int number = 1; number <= 49; ++number) {
+                sum += cell(number).toInt();
+            }
+            EXPECT_EQ(sum, c.Sum) << c.Setting;
+            EXPECT_EQ(cell(5), "3");
+            EXPECT_EQ(cell(12), c.Twelve) << c.Setting;
+            EXPECT_EQ(dialog->ControlAs<QLabel>(TStatisticsDialog::ControlSummary)->text(),
+                      "From 3 results between 19/11/1994 and 03/12/1994");
+            EXPECT_EQ(dialog->ControlAs<QLabel>(TStatisticsDialog::ControlBonus)->text(),
+                      c.BonusLine);
+            QTest::mouseClick(dialog->ControlAs<QPushButton>(TStatisticsDialog::ControlDone),
+                              Qt::LeftButton);
+        }));
+    }
 }
 
 // Ctrl+M on the weightings: OK without a change writes nothing and keeps the prediction; a

@@ -120,6 +120,29 @@ TEST_F(WinSound, AnythingButAWaveFileIsSilent) {
     EXPECT_TRUE(DecodeWaveFile(Path("tone.wav")).has_value());
 }
 
+TEST_F(WinSound, AFileCutAnywhereGivesWhatIsThereOrNothing) {
+    for (const int format :
+         {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_WAV | SF_FORMAT_FLOAT,
+          SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM}) {
+        SCOPED_TRACE(format);
+        const std::string path = Path("cut.wav");
+        ASSERT_TRUE(WriteTone(path, format, 2, 8000, 300));
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::string bytes = file.readAll().toStdString();
+        const std::optional<TWaveSound> whole = DecodeWave(bytes);
+        ASSERT_TRUE(whole.has_value());
+        for (size_t length = 0; length < bytes.size(); ++length) {
+            const std::optional<TWaveSound> cut =
+                DecodeWave(std::string_view(bytes).substr(0, length));
+            if (cut) {
+                EXPECT_LE(cut->Frames(), whole->Frames()) << length;
+                EXPECT_EQ(cut->Channels, 2) << length;
+            }
+        }
+    }
+}
+
 TEST_F(WinSound, ThePlayerHandsTheSoundToTheOutputAndStopsItWhenItGoes) {
     test::TRecordingSoundOutput output;
     const std::string path = Path("tone.wav");

@@ -1,0 +1,115 @@
+#include "dialogs/card_define_result_dialog.h"
+
+#include "dialogs/card_layout.h"
+#include "dialogs/proposed_date.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/resource_ids.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <string>
+
+namespace numbora {
+namespace {
+
+const QString AddCaption = QStringLiteral("Numbora - Add Lottery Result");
+const QString ModifyCaption = QStringLiteral("Numbora - Modify Lottery Result");
+constexpr int DateEditId = 18001;
+constexpr int DateTextId = 18002;
+constexpr int DateLength = 20; // with the terminating zero: 19 characters
+
+} // namespace
+
+TCardDefineResultDialog::TCardDefineResultDialog(QWidget* parent, TResults* results,
+                                                 int16_t resultIndex, TEntries* entries)
+    : TDialogPlus(parent, 18000), ResultIndex(resultIndex), Results(results), Entries(entries),
+      DateText(ControlAs<QLabel>(DateTextId)), DateEdit(ControlAs<QLineEdit>(DateEditId)) {
+    if (DateEdit != nullptr) {
+        DateEdit->setMaxLength(DateLength - 1);
+    }
+    FitAroundCard(*this, CardPlace, ResultIndex == -1 ? AddCaption : ModifyCaption);
+}
+
+TCardDefineResultDialog::~TCardDefineResultDialog() = default;
+
+void TCardDefineResultDialog::SetupWindow() {
+    TDialogPlus::SetupWindow();
+    if (Results == nullptr || DateEdit == nullptr || DateText == nullptr) {
+        CloseWindow(IdCancel);
+        return;
+    }
+    const bool adding = ResultIndex == -1;
+    DateEdit->setVisible(adding);
+    DateText->setVisible(!adding);
+
+    TResultNumbers numbers{};
+    if (adding) {
+        setWindowTitle(AddCaption);
+        DateEdit->setText(QString::fromStdString(ProposedDrawDate(*Results)));
+        DateEdit->selectAll();
+        DateEdit->setFocus();
+    } else {
+        setWindowTitle(ModifyCaption);
+        std::string dateText;
+        Results->GetResult(ResultIndex, dateText, numbers);
+        DateText->setText(QString::fromStdString(dateText));
+    }
+    Card = std::make_unique<TLotteryCard>(this, CardOrigin, numbers.data());
+}
+
+void TCardDefineResultDialog::CmOk() {
+    if (Card == nullptr || Results == nullptr) {
+        return;
+    }
+    // The numbers go on in the places the card holds them: six winning numbers, the bonus.
+    TResultNumbers numbers{};
+    Card->GetNumbers(numbers.data());
+
+    const bool adding = ResultIndex == -1;
+    // The date whole, as typed: a cut text could read as another date.
+    const std::string dateText = (adding ? DateEdit->text() : DateText->text()).toStdString();
+    if (adding) {
+        if (!Results->AddResult(WindowHandle(this), dateText, numbers, true)) {
+            return;
+        }
+    } else {
+        TResultNumbers stored{};
+        Results->GetResultByDate(dateText, stored);
+        if (stored == numbers) {
+            CloseWindow(IdCancel);
+            return;
+        }
+        if (!Results->ModifyResult(WindowHandle(this), dateText, numbers)) {
+            return;
+        }
+    }
+    if (Entries != nullptr) {
+        Entries->CheckAgainstResult(WindowHandle(this), dateText, numbers, false);
+    }
+    CloseWindow(IdOk);
+}
+
+void TCardDefineResultDialog::paintEvent(QPaintEvent* event) {
+    TDialogPlus::paintEvent(event);
+    if (Card != nullptr) {
+        QPainter painter(this);
+        Card->Draw(painter);
+    }
+}
+
+void TCardDefineResultDialog::mousePressEvent(QMouseEvent* event) {
+    if (Card != nullptr && event->button() == Qt::LeftButton) {
+        Card->MarkNumber(event->position().toPoint());
+        return;
+    }
+    if (Card != nullptr && event->button() == Qt::RightButton) {
+        Card->MarkBonus(event->position().toPoint());
+        return;
+    }
+    TDialogPlus::mousePressEvent(event);
+}
+
+} // namespace numbora

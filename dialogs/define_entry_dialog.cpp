@@ -1,0 +1,79 @@
+#include "dialogs/define_entry_dialog.h"
+
+#include "platform/qt_message_boxes.h"
+#include "platform/resource_ids.h"
+
+#include <algorithm>
+
+namespace numbora {
+namespace {
+
+constexpr int FirstNumberId = 22001;
+constexpr int NumberLength = 3; // two digits and the terminating zero
+
+} // namespace
+
+TDefineEntryDialog::TDefineEntryDialog(QWidget* parent, TEntries* entries, int16_t entryIndex)
+    : TDialogPlus(parent, 22000), Entries(entries), EntryIndex(entryIndex) {
+    for (size_t i = 0; i < Numbers.size(); ++i) {
+        Numbers[i] =
+            std::make_unique<TEditPlus>(this, FirstNumberId + static_cast<int>(i), NumberLength);
+    }
+}
+
+TDefineEntryDialog::~TDefineEntryDialog() = default;
+
+void TDefineEntryDialog::SetupWindow() {
+    TDialogPlus::SetupWindow();
+    if (Entries == nullptr ||
+        std::ranges::any_of(Numbers, [](const auto& box) { return !box->IsValid(); })) {
+        CloseWindow(IdCancel);
+        return;
+    }
+    if (EntryIndex == -1) {
+        setWindowTitle(QStringLiteral("Numbora - Add Entry"));
+        for (const auto& box : Numbers) {
+            box->SetText(QString());
+        }
+        return;
+    }
+    setWindowTitle(QStringLiteral("Numbora - Modify Entry"));
+    TEntryNumbers stored{};
+    Entries->GetEntry(EntryIndex, stored);
+    for (size_t i = 0; i < Numbers.size(); ++i) {
+        Numbers[i]->SetNumber(stored[i]);
+    }
+}
+
+void TDefineEntryDialog::CmOk() {
+    if (Entries == nullptr) {
+        return;
+    }
+    // In box order; the collection sorts them when it stores them.
+    TEntryNumbers numbers{};
+    for (size_t i = 0; i < Numbers.size(); ++i) {
+        numbers[i] = Numbers[i]->GetNumber();
+    }
+
+    bool changed = false;
+    if (EntryIndex == -1) {
+        changed = Entries->AddEntry(WindowHandle(this), numbers);
+    } else {
+        // The same six numbers typed in another order are the same entry: the collection
+        // would refuse them as one that exists already.
+        TEntryNumbers stored{};
+        Entries->GetEntry(EntryIndex, stored);
+        TEntryNumbers sorted = numbers;
+        std::ranges::sort(sorted);
+        if (sorted == stored) {
+            CloseWindow(IdCancel);
+            return;
+        }
+        changed = Entries->ModifyEntry(WindowHandle(this), EntryIndex, numbers);
+    }
+    if (changed) {
+        CloseWindow(IdOk);
+    }
+}
+
+} // namespace numbora

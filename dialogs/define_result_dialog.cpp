@@ -1,0 +1,104 @@
+#include "dialogs/define_result_dialog.h"
+
+#include "dialogs/proposed_date.h"
+#include "engine/sort_array.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/resource_ids.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <span>
+#include <string>
+
+namespace numbora {
+namespace {
+
+constexpr int FirstNumberId = 16001;
+constexpr int DateEditId = 16008;
+constexpr int DateTextId = 16009;
+constexpr int NumberLength = 3; // two digits and the terminating zero
+constexpr int DateLength = 20;  // 19 characters and the terminating zero
+
+} // namespace
+
+TDefineResultDialog::TDefineResultDialog(QWidget* parent, TResults* results, int16_t resultIndex,
+                                         TEntries* entries)
+    : TDialogPlus(parent, 16000), Results(results), ResultIndex(resultIndex), Entries(entries) {
+    for (size_t i = 0; i < Numbers.size(); ++i) {
+        Numbers[i] =
+            std::make_unique<TEditPlus>(this, FirstNumberId + static_cast<int>(i), NumberLength);
+    }
+    DateEdit = std::make_unique<TEditPlus>(this, DateEditId, DateLength);
+    DateText = std::make_unique<TStaticPlus>(this, DateTextId, DateLength);
+}
+
+TDefineResultDialog::~TDefineResultDialog() = default;
+
+void TDefineResultDialog::SetupWindow() {
+    TDialogPlus::SetupWindow();
+    if (Results == nullptr || !DateEdit->IsValid() || !DateText->IsValid() ||
+        std::ranges::any_of(Numbers, [](const auto& box) { return !box->IsValid(); })) {
+        CloseWindow(IdCancel);
+        return;
+    }
+    // The box and the text share one place: exactly one of them shows.
+    const bool adding = ResultIndex == -1;
+    DateEdit->Control()->setVisible(adding);
+    DateText->Control()->setVisible(!adding);
+
+    if (adding) {
+        setWindowTitle(QStringLiteral("Numbora - Add Lottery Result"));
+        DateEdit->SetText(QString::fromStdString(ProposedDrawDate(*Results)));
+        DateEdit->Control()->selectAll();
+        for (const auto& box : Numbers) {
+            box->SetText(QString());
+        }
+        return;
+    }
+    setWindowTitle(QStringLiteral("Numbora - Modify Lottery Result"));
+    std::string dateText;
+    TResultNumbers stored{};
+    Results->GetResult(ResultIndex, dateText, stored);
+    DateText->SetText(QString::fromStdString(dateText));
+    for (size_t i = 0; i < Numbers.size(); ++i) {
+        Numbers[i]->SetNumber(stored[i]);
+    }
+}
+
+void TDefineResultDialog::CmOk() {
+    if (Results == nullptr) {
+        return;
+    }
+    TResultNumbers numbers{};
+    for (size_t i = 0; i < Numbers.size(); ++i) {
+        numbers[i] = Numbers[i]->GetNumber();
+    }
+    // The six winning numbers ascending; the bonus stays seventh.
+    TSortArray(std::span(numbers).first(6), true);
+
+    const bool adding = ResultIndex == -1;
+    // The date whole, as typed: a cut text could read as another date.
+    const std::string dateText = (adding ? DateEdit->GetText() : DateText->GetText()).toStdString();
+    if (adding) {
+        if (!Results->AddResult(WindowHandle(this), dateText, numbers, true)) {
+            return;
+        }
+    } else {
+        TResultNumbers stored{};
+        Results->GetResultByDate(dateText, stored);
+        if (stored == numbers) {
+            CloseWindow(IdCancel);
+            return;
+        }
+        if (!Results->ModifyResult(WindowHandle(this), dateText, numbers)) {
+            return;
+        }
+    }
+    if (Entries != nullptr) {
+        Entries->CheckAgainstResult(WindowHandle(this), dateText, numbers, false);
+    }
+    CloseWindow(IdOk);
+}
+
+} // namespace numbora

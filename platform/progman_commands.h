@@ -1,0 +1,31 @@
+#pragma once
+
+// The command strings of the Program Manager interface, read without Qt:
+// "[CreateGroup(\"Numbora\")][ShowGroup(\"Numbora\",1)]" is two commands, each a name and its
+// arguments. An argument is either between double quotes, taken as it stands, or unquoted,
+// with the blanks around it dropped. A quoted argument cannot hold a double quote, and an
+// unquoted one no quote, comma, parenthesis or bracket.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numbora {
+
+struct TProgmanCommand {
+    std::string Name;
+    std::vector<std::string> Arguments;
+
+    bool operator==(const TProgmanCommand&) const = default;
+};
+
+// The commands of `text` in order, or none when the text is not a well-formed sequence of at
+// least one command. A text that holds a control character (a line break, a tab) or is not
+// UTF-8 is refused whole: nothing in it may start a new line in a file made from it.
+std::optional<std::vector<TProgmanCommand>> ParseProgmanCommands(std::string_view text);
+
+// True when `text` is valid UTF-8 without control characters.
+bool IsPrintableUtf8(std::string_view text);
+
+} // namespace numbora

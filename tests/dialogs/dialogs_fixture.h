@@ -1,0 +1,108 @@
+#pragma once
+
+// What the entry and result dialog tests share: real collections on files in a temporary
+// directory, the scripted message boxes, a fixed "today", and a recording stand-in for the
+// winning entries dialog.
+
+#include "platform/template_dialog.h"
+#include "records/draw_date.h"
+#include "records/entries.h"
+#include "records/results.h"
+#include "records/winning_entries.h"
+#include "tests/platform/modal_driver.h"
+#include "tests/support/scripted_message_boxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace numbora::test {
+
+// Three draws, the last on Saturday 25 November 1995.
+inline const char* const SampleResults = "18/11/1995,3,11,19,27,35,43,7\r\n"
+                                         "25/11/1995,1,2,3,4,5,7,6\r\n"
+                                         "4/11/1995,2,4,6,8,10,12,14\r\n";
+// Two entries: the first has five numbers and the bonus of 25/11/1995.
+inline const char* const SampleEntries = "1,2,3,4,5,6\r\n10,20,30,40,41,42\r\n";
+
+class TDialogsTest : public testing::Test {
+protected:
+    TDialogsTest() {
+        PreviousToday = TDrawDate::SetTodaySource([this] { return Today; });
+        PreviousWinning =
+            SetWinningEntriesDialog([this](TWindowHandle owner, const TWinningEntries& outcome) {
+                WinningOwners.push_back(owner);
+                Winnings.push_back(outcome);
+            });
+        Results =
+            std::make_unique<TResults>(nullptr, Write("draws.lot", SampleResults).c_str(), false);
+        Entries = std::make_unique<TEntries>(nullptr, Write("mine.ent", SampleEntries).c_str(),
+                                             nullptr, false);
+    }
+    ~TDialogsTest() override {
+        SetWinningEntriesDialog(PreviousWinning);
+        TDrawDate::SetTodaySource(PreviousToday);
+    }
+
+    std::string Write(const char* name, const char* text) const {
+        const QString path = QDir(Dir.path()).filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path.toStdString();
+    }
+
+    std::vector<int16_t> StoredResult(const char* date) const {
+        TResultNumbers numbers{};
+        Results->GetResultByDate(date, numbers);
+        return {numbers.begin(), numbers.end()};
+    }
+    std::vector<int16_t> StoredEntry(int position) const {
+        TEntryNumbers numbers{};
+        Entries->GetEntry(position, numbers);
+        return {numbers.begin(), numbers.end()};
+    }
+
+    // Friday 1 December 1995, unless a test sets another day.
+    TDrawDate Today{1, 12, 1995};
+    QTemporaryDir Dir;
+    TScriptedMessageBoxes Boxes;
+    std::unique_ptr<TResults> Results;
+    std::unique_ptr<TEntries> Entries;
+    std::vector<TWinningEntries> Winnings;
+    std::vector<TWindowHandle> WinningOwners;
+
+private:
+    TDrawDate::TTodaySource PreviousToday;
+    TWinningEntriesDialog PreviousWinning;
+};
+
+// Runs the dialog modally with `steps` done on it once it is open; `steps` ends it (a
+// dialog they leave open fails the test and is closed with 99). Returns the end code.
+inline int RunModal(TTemplateDialog& dialog, std::function<void()> steps) {
+    bool ran = false;
+    RunWhenModal([&](QWidget* modal) {
+        ran = true;
+        EXPECT_EQ(modal, &dialog);
+        steps();
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the steps left the dialog open";
+            dialog.done(99);
+        }
+    });
+    const int code = dialog.Execute();
+    EXPECT_TRUE(ran);
+    return code;
+}
+
+// The box and sound of input the collection refuses.
+inline std::vector<TEvent> Refused(const std::string& text, const std::string& caption) {
+    return {Beep(TIcon::Exclamation), Box(text, caption, TIcon::Exclamation, TButtons::Ok)};
+}
+
+} // namespace numbora::test

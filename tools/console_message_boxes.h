@@ -1,0 +1,36 @@
+#pragma once
+
+// The message boxes of the records library, for a command-line program: each box becomes a
+// line on standard error, answered as a user who never retries would answer it.
+
+#include "platform/message_box.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace numbora {
+
+class TConsoleMessageBoxes final : public TMessageBoxes {
+public:
+    // Every line starts with `prefix` ("numbora-import: DRAWS.LOT: ").
+    TConsoleMessageBoxes(std::ostream& err, std::string prefix);
+    ~TConsoleMessageBoxes() override;
+    TConsoleMessageBoxes(const TConsoleMessageBoxes&) = delete;
+    TConsoleMessageBoxes& operator=(const TConsoleMessageBoxes&) = delete;
+
+    void Beep(TIcon) override {}
+    TAnswer Show(TWindowHandle owner, const std::string& text, const std::string& caption,
+                 TIcon icon, TButtons buttons) override;
+
+    // The captions of the boxes shown, in order.
+    const std::vector<std::string>& Captions() const { return Shown; }
+
+private:
+    std::ostream& Err;
+    std::string Prefix;
+    std::vector<std::string> Shown;
+    TMessageBoxes* Previous = nullptr;
+};
+
+} // namespace numbora

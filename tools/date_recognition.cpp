@@ -1,0 +1,212 @@
+#include "tools/date_recognition.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace numbora {
+namespace {
+
+struct TToken {
+    bool Word = false;     // letters; otherwise digits
+    std::string Text;      // lower case
+    std::string Separator; // the characters between the previous token and this one
+};
+
+bool IsLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Letters and digits make tokens; everything else separates them. False for characters
+// that no date holds, so that "1,2,3" or "7+8" never pass for one.
+bool Tokenize(std::string_view text, std::vector<TToken>& tokens) {
+    std::string separator;
+    size_t at = 0;
+    while (at < text.size()) {
+        char c = text[at];
+        if (IsLetter(c) || IsDigit(c)) {
+            const bool word = IsLetter(c);
+            TToken token{word, {}, separator};
+            while (at < text.size() && (word ? IsLetter(text[at]) : IsDigit(text[at]))) {
+                token.Text += static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+                ++at;
+            }
+            tokens.push_back(std::move(token));
+            separator.clear();
+            continue;
+        }
+        if (std::string_view(" \t,/-.:").find(c) == std::string_view::npos) {
+            return false;
+        }
+        separator += c;
+        ++at;
+    }
+    return true;
+}
+
+constexpr std::array<std::string_view, 12> MonthNames = {
+    "january", "february", "march",     "april",   "may",      "june",
+    "july",    "august",   "september", "october", "november", "december"};
+constexpr std::array<std::string_view, 7> WeekDayNames = {
+    "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
+
+// 1 to 12 for a month's name or its first three letters ("sept" too); 0 otherwise.
+int MonthOf(std::string_view word) {
+    for (size_t i = 0; i < MonthNames.size(); ++i) {
+        if (word == MonthNames[i] || word == MonthNames[i].substr(0, 3)) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return word == "sept" ? 9 : 0;
+}
+
+// 1 (Sunday) to 7 for a weekday's name, its first three letters, or the common "tues",
+// "weds", "thur" and "thurs"; 0 otherwise.
+int WeekDayOf(std::string_view word) {
+    for (size_t i = 0; i < WeekDayNames.size(); ++i) {
+        if (word == WeekDayNames[i] || word == WeekDayNames[i].substr(0, 3)) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    if (word == "tues") {
+        return 3;
+    }
+    if (word == "weds") {
+        return 4;
+    }
+    return word == "thur" || word == "thurs" ? 5 : 0;
+}
+
+bool IsOrdinalSuffix(std::string_view word) {
+    return word == "st" || word == "nd" || word == "rd" || word == "th";
+}
+
+int Value(const TToken& token) {
+    return std::stoi(token.Text);
+}
+
+// A day or a month written in figures: one or two digits.
+bool IsSmallNumber(const TToken& token) {
+    return !token.Word && !token.Text.empty() && token.Text.size() <= 2;
+}
+
+// A year of four digits, or two completed as the program completes them.
+bool ReadYear(const TToken& token, int& year) {
+    if (token.Word || (token.Text.size() != 4 && token.Text.size() != 2)) {
+        return false;
+    }
+    year = Value(token);
+    if (token.Text.size() == 2) {
+        year += year < 70 ? 2000 : 1900;
+    }
+    return true;
+}
+
+// A separator between the parts of a date: at most one punctuation mark with blanks about.
+bool IsPlainSeparator(std::string_view separator, bool blankAllowed) {
+    int marks = 0;
+    bool blank = false;
+    for (char c : separator) {
+        if (c == ' ' || c == '\t') {
+            blank = true;
+        } else if (c == ':') {
+            return false;
+        } else {
+            ++marks;
+        }
+    }
+    return marks <= 1 && (blankAllowed || !blank) && !separator.empty();
+}
+
+} // namespace
+
+TDrawDate TRecognizedDate::Resolve(TDateOrder order) const {
+    const bool monthFirst = Numeric && order == TDateOrder::MonthFirst;
+    const int day = monthFirst ? Second : First;
+    const int month = monthFirst ? First : Second;
+    return TDrawDate(static_cast<int8_t>(day), static_cast<int8_t>(month),
+                     static_cast<int16_t>(Year));
+}
+
+std::optional<TRecognizedDate> RecognizeDate(std::string_view text) {
+    if (text.size() > 64) {
+        return std::nullopt;
+    }
+    std::vector<TToken> tokens;
+    if (!Tokenize(text, tokens) || tokens.empty()) {
+        return std::nullopt;
+    }
+    TRecognizedDate date;
+    size_t first = 0;
+    if (tokens[0].Word && WeekDayOf(tokens[0].Text) != 0) {
+        date.WeekDay = WeekDayOf(tokens[0].Text);
+        first = 1;
+    }
+    // A time of day after the date: from the number before the first ":" on.
+    size_t end = tokens.size();
+    for (size_t i = first + 1; i < tokens.size(); ++i) {
+        if (tokens[i].Separator.find(':') != std::string::npos) {
+            end = i - 1;
+            break;
+        }
+    }
+    std::vector<TToken> parts;
+    for (size_t i = first; i < end; ++i) {
+        // "12th" is the 12; the "T" of "1982-06-12T10:00" belongs to the time.
+        if (tokens[i].Word && !parts.empty() && !parts.back().Word && tokens[i].Separator.empty() &&
+            (IsOrdinalSuffix(tokens[i].Text) || (tokens[i].Text == "t" && i + 1 == end))) {
+            continue;
+        }
+        parts.push_back(tokens[i]);
+    }
+    if (parts.size() != 3) {
+        return std::nullopt;
+    }
+    if (first == 1 && parts[0].Separator.find_first_not_of(" \t,.") != std::string::npos) {
+        return std::nullopt;
+    }
+    const TToken& a = parts[0];
+    const TToken& b = parts[1];
+    const TToken& c = parts[2];
+
+    if (!a.Word && !b.Word && !c.Word) {
+        // Figures alone need one mark ("/", "." or "-") between the parts, the same twice.
+        if (b.Separator != c.Separator || b.Separator.size() != 1 ||
+            std::string_view("/.-").find(b.Separator[0]) == std::string_view::npos) {
+            return std::nullopt;
+        }
+        if (a.Text.size() == 4 && IsSmallNumber(b) && IsSmallNumber(c)) {
+            date.Year = Value(a);
+            date.Second = Value(b);
+            date.First = Value(c);
+            return date;
+        }
+        if (IsSmallNumber(a) && IsSmallNumber(b) && ReadYear(c, date.Year)) {
+            date.Numeric = true;
+            date.First = Value(a);
+            date.Second = Value(b);
+            return date;
+        }
+        return std::nullopt;
+    }
+    if (!IsPlainSeparator(b.Separator, true) || !IsPlainSeparator(c.Separator, true)) {
+        return std::nullopt;
+    }
+    if (IsSmallNumber(a) && b.Word && MonthOf(b.Text) != 0 && ReadYear(c, date.Year)) {
+        date.First = Value(a);
+        date.Second = MonthOf(b.Text);
+        return date;
+    }
+    if (a.Word && MonthOf(a.Text) != 0 && IsSmallNumber(b) && ReadYear(c, date.Year)) {
+        date.First = Value(b);
+        date.Second = MonthOf(a.Text);
+        return date;
+    }
+    return std::nullopt;
+}
+
+} // namespace numbora
