@@ -29,9 +29,8 @@ QString Joined(const QString& directory, const QString& name) {
 
 } // namespace
 
-const QString TInstallDialog::ProgramCommandLine = QStringLiteral("'%P%/numbora'");
-const QString TInstallDialog::HelpCommandLine =
-    QStringLiteral("'%P%/numbora-help' '%P%/NUMBORA.HLP'");
+const QString TInstallDialog::ProgramCommandLine = QStringLiteral("%P%/numbora");
+const QString TInstallDialog::HelpCommandLine = QStringLiteral("%P%/numbora-help %P%/NUMBORA.HLP");
 
 TInstallDialog::TInstallDialog(QWidget* parent)
     : TDialogPlus(parent, LoadInstallTemplate(DialogInstall), CentreWindow),
