@@ -116,7 +116,7 @@ void TInstallDialog::RunInstallation() {
 
     Status = std::make_unique<TStatusDialog>(this);
     hide();
-    Status->Create();
+    Status->Present();
     for (const TInstallFileRow& row : InstallFileTable()) {
         InstallFile(row.Source, row.Destination, row.Replace, row.Permissions);
     }
