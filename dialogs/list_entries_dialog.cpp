@@ -33,7 +33,7 @@ QString TListEntriesDialog::EntryLine(const TEntryNumbers& numbers) {
         if (i > 0) {
             line += QLatin1String(", ");
         }
-        // Two blanks are as wide as a digit in the dialog font: the columns line up.
+        // Two blanks are about as wide as a digit in the dialog font: the columns line up.
         const QString digits = QString::number(numbers[i]);
         if (digits.size() < 2) {
             line += QLatin1String("  ");

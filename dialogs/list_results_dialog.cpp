@@ -15,7 +15,7 @@ namespace numbora {
 namespace {
 
 // ", " before every number but the first; two blanks before a number of one digit, so
-// that the digits line up in the dialog font, where two blanks are as wide as a digit.
+// that the digits line up in the dialog font, where two blanks are about as wide as a digit.
 void AppendNumber(QString& line, int16_t number, bool first, const char* opening = "") {
     if (!first) {
         line += QLatin1String(", ");

@@ -26,6 +26,7 @@ struct TMsFile {
     std::span<const uint8_t> Data; // a memory input when Fd is -1 and Sink is null
     size_t Pos = 0;
     std::vector<uint8_t>* Sink = nullptr; // a memory output
+    std::vector<uint8_t> Pending;         // what waits to be written to Fd
     uint64_t Written = 0;
     uint64_t Limit = 0;
     bool TooLong = false;
@@ -72,6 +73,27 @@ int Read(mspack_file* handle, void* buffer, int bytes) {
     return done;
 }
 
+constexpr size_t FlushSize = 1 << 16;
+
+// Writes what is pending to the descriptor.
+bool Flush(TMsFile& file) {
+    size_t done = 0;
+    while (done < file.Pending.size()) {
+        const ssize_t put =
+            ::write(file.Fd, file.Pending.data() + done, file.Pending.size() - done);
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            file.WriteFailed = true;
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    file.Pending.clear();
+    return true;
+}
+
 int Write(mspack_file* handle, void* buffer, int bytes) {
     TMsFile& file = *FileOf(handle);
     if (bytes < 0) {
@@ -82,23 +104,17 @@ int Write(mspack_file* handle, void* buffer, int bytes) {
         return -1;
     }
     const auto* bytesIn = static_cast<const uint8_t*>(buffer);
-    if (file.Sink != nullptr) {
-        file.Sink->insert(file.Sink->end(), bytesIn, bytesIn + bytes);
+    // The expander hands over one byte at a time: collect them.
+    std::vector<uint8_t>& sink = file.Sink != nullptr ? *file.Sink : file.Pending;
+    if (bytes == 1) {
+        sink.push_back(*bytesIn);
     } else {
-        int done = 0;
-        while (done < bytes) {
-            const ssize_t put = ::write(file.Fd, bytesIn + done, static_cast<size_t>(bytes - done));
-            if (put < 0 && errno == EINTR) {
-                continue;
-            }
-            if (put <= 0) {
-                file.WriteFailed = true;
-                return -1;
-            }
-            done += static_cast<int>(put);
-        }
+        sink.insert(sink.end(), bytesIn, bytesIn + bytes);
     }
     file.Written += static_cast<uint64_t>(bytes);
+    if (file.Sink == nullptr && file.Pending.size() >= FlushSize && !Flush(file)) {
+        return -1;
+    }
     return bytes;
 }
 
@@ -168,7 +184,8 @@ bool Expand(TMsFile& input, TMsFile& output, uint32_t length) {
     const int result =
         decompressor->decompress(decompressor.get(), reinterpret_cast<const char*>(&input),
                                  reinterpret_cast<const char*>(&output));
-    return result == MSPACK_ERR_OK && output.Written == length;
+    return result == MSPACK_ERR_OK && output.Written == length &&
+           (output.Sink != nullptr || Flush(output));
 }
 
 // Closes the descriptor it holds when it goes, unless released.
@@ -207,20 +224,17 @@ bool ReadFully(int fd, uint8_t* buffer, size_t wanted, size_t& got) {
     return true;
 }
 
-// Copies the rest of `from` into `to`.
-TLzResult CopyPlain(int from, int to) {
-    std::vector<uint8_t> buffer(1 << 16);
+// Copies the rest of `from` into `out`, after what it already holds.
+TLzResult CopyPlain(int from, TMsFile& out) {
+    std::vector<uint8_t> buffer(FlushSize);
     for (;;) {
         size_t got = 0;
         if (!ReadFully(from, buffer.data(), buffer.size(), got)) {
             return TLzResult::SourceUnreadable;
         }
         if (got == 0) {
-            return TLzResult::Ok;
+            return Flush(out) ? TLzResult::Ok : TLzResult::DestinationUnwritable;
         }
-        TMsFile out;
-        out.Fd = to;
-        out.Limit = UINT64_MAX;
         if (Write(reinterpret_cast<mspack_file*>(&out), buffer.data(), static_cast<int>(got)) !=
             static_cast<int>(got)) {
             return TLzResult::DestinationUnwritable;
@@ -299,15 +313,11 @@ TLzResult LzCopyFile(const std::string& source, const std::string& destination,
 
     TLzResult result = TLzResult::Ok;
     if (header.Kind == TSzddKind::Plain) {
-        TMsFile start;
-        start.Fd = out.Get();
-        start.Limit = UINT64_MAX;
-        if (Write(reinterpret_cast<mspack_file*>(&start), head, static_cast<int>(headSize)) !=
-            static_cast<int>(headSize)) {
-            result = TLzResult::DestinationUnwritable;
-        } else {
-            result = CopyPlain(in.Get(), out.Get());
-        }
+        TMsFile output;
+        output.Fd = out.Get();
+        output.Limit = UINT64_MAX;
+        output.Pending.assign(head, head + headSize);
+        result = CopyPlain(in.Get(), output);
     } else if (::lseek(in.Get(), 0, SEEK_SET) != 0) {
         result = TLzResult::SourceUnreadable;
     } else {

@@ -17,7 +17,7 @@ constexpr size_t MinMatch = 3;
 constexpr size_t MaxMatch = 18;
 // Matches reach back only so far that their bytes are still in the expander's window.
 constexpr size_t MaxDistance = WindowSize - MaxMatch;
-constexpr int ChainLimit = 256;
+constexpr int ChainLimit = 128;
 constexpr size_t HashSize = 1 << 14;
 constexpr int32_t None = -1;
 

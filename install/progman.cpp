@@ -1,0 +1,99 @@
+#include "install/progman.h"
+
+#include "install/install_log.h"
+#include "install/macros.h"
+#include "install/status_dialog.h"
+#include "platform/progman_interpreter.h"
+
+namespace numbora {
+namespace {
+
+const QString GroupCommand = QStringLiteral("[CreateGroup(\"%G%\")][ShowGroup(\"%G%\",1)]");
+const QString DeleteCommand = QStringLiteral("[DeleteItem(\"%N%\")]");
+const QString AddCommand = QStringLiteral("[AddItem(\"%E%\",\"%N%\")]");
+const QString Failed = QStringLiteral("  *** FAILED ***");
+
+class TMenuServer final : public TProgmanServer {
+public:
+    bool Connect() override { return Interpreter.Connect(); }
+    bool Execute(const std::string& commands) override { return Interpreter.Execute(commands); }
+    void Disconnect() override { Interpreter.Disconnect(); }
+
+private:
+    TProgmanInterpreter Interpreter;
+};
+
+TProgmanServerFactory& Factory() {
+    static TProgmanServerFactory factory;
+    return factory;
+}
+
+} // namespace
+
+TProgmanServerFactory SetProgmanServerFactory(TProgmanServerFactory factory) {
+    return std::exchange(Factory(), std::move(factory));
+}
+
+QString EscapedInSingleQuotes(const QString& path) {
+    QString escaped = path;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return escaped;
+}
+
+TProgman::TProgman(TStatusDialog& status, QString installPath, QString windowsDirectory)
+    : Status(status), InstallPath(std::move(installPath)),
+      WindowsDirectory(std::move(windowsDirectory)) {}
+
+TProgman::~TProgman() {
+    DisconnectProgman();
+}
+
+bool TProgman::ConnectProgman() {
+    Server = Factory() ? Factory()() : std::make_unique<TMenuServer>();
+    if (Server && Server->Connect()) {
+        return true;
+    }
+    DisconnectProgman();
+    return false;
+}
+
+bool TProgman::ExecuteProgman(const QString& command) {
+    return Server && Server->Execute(command.toStdString());
+}
+
+void TProgman::DisconnectProgman() {
+    if (Server) {
+        Server->Disconnect();
+        Server.reset();
+    }
+}
+
+bool TProgman::CreateProgmanGroup(const QString& group) {
+    Status.SetAction(QStringLiteral("Creating group..."));
+    Status.SetObject(group);
+    QString command = GroupCommand;
+    ExpandMacro(command, QStringLiteral("%G%"), group);
+    const bool done = ExecuteProgman(command);
+    WriteLog(QStringLiteral("CreateGroup=") + group + (done ? QString() : Failed));
+    return done;
+}
+
+bool TProgman::AddProgmanItem(const QString& commandLine, const QString& name) {
+    Status.SetAction(QStringLiteral("Adding application..."));
+    Status.SetObject(name);
+    QString remove = DeleteCommand;
+    ExpandMacro(remove, QStringLiteral("%N%"), name);
+    ExecuteProgman(remove); // fails when there is no older item, which is no error
+    // The directories go in escaped for their quotes and in one pass, so that nothing inside
+    // them ends a word or is taken for another macro.
+    QString command = commandLine;
+    ExpandMacros(command, {{QStringLiteral("%P%"), EscapedInSingleQuotes(InstallPath)},
+                           {QStringLiteral("%W%"), EscapedInSingleQuotes(WindowsDirectory)}});
+    QString add = AddCommand;
+    ExpandMacros(add, {{QStringLiteral("%E%"), command}, {QStringLiteral("%N%"), name}});
+    const bool done = ExecuteProgman(add);
+    WriteLog(QStringLiteral("AddItem=") + name + (done ? QString() : Failed));
+    return done;
+}
+
+} // namespace numbora

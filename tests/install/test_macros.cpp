@@ -1,0 +1,106 @@
+// The text helpers of the installation: macros, full paths, and what the menu can carry.
+
+#include "install/install_dialog.h"
+#include "install/install_log.h"
+#include "install/macros.h"
+#include "install/progman.h"
+#include "tests/install/install_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace numbora::test {
+namespace {
+
+TEST(ExpandMacro, ReplacesEveryOccurrenceInOnePass) {
+    struct TCase {
+        const char* Text;
+        const char* Macro;
+        const char* Value;
+        const char* Expanded;
+    };
+    const TCase cases[] = {
+        {"%P%/numbora", "%P%", "/home/u/NUMBORA", "/home/u/NUMBORA/numbora"},
+        {"%P%/a %P%/b", "%P%", "/x", "/x/a /x/b"},
+        {"no macro here", "%P%", "/x", "no macro here"},
+        {"%P%/numbora", "", "/x", "%P%/numbora"},    // an empty macro
+        {"%P%", "%P%", "%P%%P%", "%P%%P%"},          // the value is not searched again
+        {"%p%/numbora", "%P%", "/x", "%p%/numbora"}, // case-sensitive
+        {"%P%%", "%P%", "/x", "/x%"},
+        {"%%P%", "%P%", "/x", "%/x"},
+        {"", "%P%", "/x", ""},
+        {"[AddItem(\"%E%\",\"%N%\")]", "%E%", "%W%/run %P%", "[AddItem(\"%W%/run %P%\",\"%N%\")]"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        QString text = QString::fromLatin1(c.Text);
+        ExpandMacro(text, QString::fromLatin1(c.Macro), QString::fromLatin1(c.Value));
+        EXPECT_EQ(text, QString::fromLatin1(c.Expanded));
+    }
+    // A later call replaces its macro inside the values of an earlier one.
+    QString help = QStringLiteral("[AddItem(\"%E%\",\"%N%\")]");
+    ExpandMacro(help, QStringLiteral("%E%"), QStringLiteral("%W%/help %P%/NUMBORA.HLP"));
+    ExpandMacro(help, QStringLiteral("%N%"), QStringLiteral("Numbora Help"));
+    ExpandMacro(help, QStringLiteral("%P%"), QStringLiteral("/n"));
+    ExpandMacro(help, QStringLiteral("%W%"), QStringLiteral("/w"));
+    EXPECT_EQ(help, QStringLiteral("[AddItem(\"/w/help /n/NUMBORA.HLP\",\"Numbora Help\")]"));
+
+    // Several at once never search a value for another macro.
+    QString path = QStringLiteral("%P%/x %W%/y");
+    ExpandMacros(path, {{QStringLiteral("%P%"), QStringLiteral("/home/%W%")},
+                        {QStringLiteral("%W%"), QStringLiteral("/data/%P%")}});
+    EXPECT_EQ(path, QStringLiteral("/home/%W%/x /data/%P%/y"));
+}
+
+TEST(InstallPaths, AreMadeFullAndCheckedForWhatTheMenuCarries) {
+    const QString home = QDir::homePath();
+    const QString current = QDir::currentPath();
+    EXPECT_EQ(TInstallDialog::FullPath(QStringLiteral("~")), home);
+    EXPECT_EQ(TInstallDialog::FullPath(QStringLiteral("~/Lotto/")),
+              home + QStringLiteral("/Lotto"));
+    EXPECT_EQ(TInstallDialog::FullPath(QStringLiteral("~other")),
+              current + QStringLiteral("/~other"));
+    EXPECT_EQ(TInstallDialog::FullPath(QStringLiteral("/opt//a/./b/../NumBora")),
+              QStringLiteral("/opt/a/NumBora"));
+    EXPECT_EQ(TInstallDialog::FullPath(QStringLiteral("x/..")), current);
+
+    for (const char* path : {"/home/u/My Lotto", "/home/u/it's", "/home/u/$HOME", "/home/u/100%",
+                             "/home/u/a;b&c", "/home/u/(1", "/home/u/[1", "/home/u/%P%"}) {
+        EXPECT_TRUE(TInstallDialog::PathCanBeCarried(QString::fromLatin1(path))) << path;
+    }
+    for (const char* path : {"/home/u/\"", "/home/u/1)", "/home/u/1]", "/home/u/a\nb", "/a\rb"}) {
+        EXPECT_FALSE(TInstallDialog::PathCanBeCarried(QString::fromLatin1(path))) << path;
+    }
+    EXPECT_EQ(EscapedInSingleQuotes(QStringLiteral("/home/it's $x")),
+              QStringLiteral("/home/it'\\''s $x"));
+}
+
+TEST(InstallPaths, TheDesktopDataDirectoryFollowsXdgDataHome) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/data/u/");
+    EXPECT_EQ(TInstallDialog::DesktopDataDirectory(), QStringLiteral("/data/u"));
+    qputenv("XDG_DATA_HOME", "relative/is/ignored");
+    EXPECT_EQ(TInstallDialog::DesktopDataDirectory(),
+              QDir::homePath() + QStringLiteral("/.local/share"));
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(TInstallDialog::DesktopDataDirectory(),
+              QDir::homePath() + QStringLiteral("/.local/share"));
+    if (!saved.isEmpty()) {
+        qputenv("XDG_DATA_HOME", saved);
+    }
+}
+
+TEST(WriteLog, StartsANamedLogEmptyAndAppendsEachLineWithCrLf) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("install.log"));
+    WriteAll(log, "an old log\r\n");
+    WriteLog(QStringLiteral("[Numbora Installation]"), log);
+    WriteLog(QStringLiteral("File=/x/numbora"));
+    EXPECT_EQ(ReadAll(log), QByteArray("[Numbora Installation]\r\nFile=/x/numbora\r\n"));
+    // A log that cannot be opened loses its lines without a word.
+    WriteLog(QStringLiteral("[Numbora Installation]"), dir.filePath(QStringLiteral("no/dir/log")));
+    WriteLog(QStringLiteral("File=/x/numbora"));
+    EXPECT_EQ(Names(dir.path()), QStringList{QStringLiteral("install.log")});
+}
+
+} // namespace
+} // namespace numbora::test
