@@ -88,6 +88,12 @@ void TWinningEntryDialog::SetupWindow() {
         first = last + 1;
     }
     List->selectionModel()->select(selection, QItemSelectionModel::Select);
+    if (!winning.empty()) {
+        // A long list opens at its first winner, which is also where the keys start from.
+        const QModelIndex first = model->index(winning.front(), 0);
+        List->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        List->scrollTo(first, QAbstractItemView::PositionAtTop);
+    }
 
     if (!winning.empty() && Outcome.WaveFileName) {
         Player = std::make_unique<TPlayWaveFile>(*Outcome.WaveFileName);

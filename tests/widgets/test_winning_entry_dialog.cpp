@@ -205,6 +205,27 @@ TEST_F(WinningEntryDialog, TheLargestCollectionIsListedWhole) {
     EXPECT_EQ(shown.SoundsStarted, 1u);
 }
 
+TEST_F(WinningEntryDialog, ALongListOpensAtItsFirstWinner) {
+    // Thirty entries that lose and, sorted after them, one that wins: it is in view and
+    // current, and still the only line selected.
+    std::vector<TEntryNumbers> entries;
+    for (int16_t i = 0; i < 30; ++i) {
+        entries.push_back({1, 2, static_cast<int16_t>(10 + i), 41, 42, 43});
+    }
+    entries.push_back({40, 44, 45, 46, 47, 48});
+    const TWinningEntries outcome = Check(entries, {3, 44, 45, 46, 47, 48, 49}, "");
+    TWinningEntryDialog dialog(nullptr, outcome);
+    test::RunWhenModal([&](QWidget*) {
+        auto* list = dialog.ControlAs<QListWidget>(ControlWinningList);
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(list->currentItem(), selected.front());
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(selected.front())));
+        QTest::mouseClick(dialog.Control(ControlWinningDone), Qt::LeftButton);
+    });
+    dialog.Execute();
+}
+
 TEST_F(WinningEntryDialog, ControlsStandWhereTheTemplatePutsThem) {
     const TWinningEntries outcome = Check({{1, 2, 3, 4, 5, 6}}, {1, 2, 3, 4, 5, 6, 7}, "");
     TWinningEntryDialog dialog(nullptr, outcome);
