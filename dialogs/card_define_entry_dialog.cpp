@@ -1,6 +1,7 @@
 #include "dialogs/card_define_entry_dialog.h"
 
 #include "dialogs/card_layout.h"
+#include "dialogs/store_record.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
 
@@ -52,24 +53,9 @@ void TCardDefineEntryDialog::CmOk() {
     TEntryNumbers numbers{};
     std::copy(marked, marked + numbers.size(), numbers.begin());
 
-    bool changed = false;
-    if (EntryIndex == -1) {
-        changed = Entries->AddEntry(WindowHandle(this), numbers);
-    } else {
-        // The same six numbers marked in other places are the same entry: the collection
-        // would refuse them as one that exists already.
-        TEntryNumbers stored{};
-        Entries->GetEntry(EntryIndex, stored);
-        TEntryNumbers sorted = numbers;
-        std::ranges::sort(sorted);
-        if (sorted == stored) {
-            CloseWindow(IdCancel);
-            return;
-        }
-        changed = Entries->ModifyEntry(WindowHandle(this), EntryIndex, numbers);
-    }
-    if (changed) {
-        CloseWindow(IdOk);
+    if (const int end = StoreEntry(WindowHandle(this), *Entries, EntryIndex, numbers);
+        end != StayOpen) {
+        CloseWindow(end);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/card_layout.h"
 #include "dialogs/proposed_date.h"
+#include "dialogs/store_record.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
 
@@ -71,25 +72,11 @@ void TCardDefineResultDialog::CmOk() {
     const bool adding = ResultIndex == -1;
     // The date whole, as typed: a cut text could read as another date.
     const std::string dateText = (adding ? DateEdit->text() : DateText->text()).toStdString();
-    if (adding) {
-        if (!Results->AddResult(WindowHandle(this), dateText, numbers, true)) {
-            return;
-        }
-    } else {
-        TResultNumbers stored{};
-        Results->GetResultByDate(dateText, stored);
-        if (stored == numbers) {
-            CloseWindow(IdCancel);
-            return;
-        }
-        if (!Results->ModifyResult(WindowHandle(this), dateText, numbers)) {
-            return;
-        }
+    if (const int end =
+            StoreResult(WindowHandle(this), *Results, ResultIndex, dateText, numbers, Entries);
+        end != StayOpen) {
+        CloseWindow(end);
     }
-    if (Entries != nullptr) {
-        Entries->CheckAgainstResult(WindowHandle(this), dateText, numbers, false);
-    }
-    CloseWindow(IdOk);
 }
 
 void TCardDefineResultDialog::paintEvent(QPaintEvent* event) {

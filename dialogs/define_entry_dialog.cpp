@@ -1,5 +1,6 @@
 #include "dialogs/define_entry_dialog.h"
 
+#include "dialogs/store_record.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
 
@@ -55,24 +56,9 @@ void TDefineEntryDialog::CmOk() {
         numbers[i] = Numbers[i]->GetNumber();
     }
 
-    bool changed = false;
-    if (EntryIndex == -1) {
-        changed = Entries->AddEntry(WindowHandle(this), numbers);
-    } else {
-        // The same six numbers typed in another order are the same entry: the collection
-        // would refuse them as one that exists already.
-        TEntryNumbers stored{};
-        Entries->GetEntry(EntryIndex, stored);
-        TEntryNumbers sorted = numbers;
-        std::ranges::sort(sorted);
-        if (sorted == stored) {
-            CloseWindow(IdCancel);
-            return;
-        }
-        changed = Entries->ModifyEntry(WindowHandle(this), EntryIndex, numbers);
-    }
-    if (changed) {
-        CloseWindow(IdOk);
+    if (const int end = StoreEntry(WindowHandle(this), *Entries, EntryIndex, numbers);
+        end != StayOpen) {
+        CloseWindow(end);
     }
 }
 
