@@ -1,12 +1,11 @@
 #include "dialogs/list_entries_dialog.h"
 
 #include "dialogs/input_dialogs.h"
-#include "dialogs/list_results_dialog.h"
+#include "dialogs/list_lines.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
 #include "records/entries.h"
 
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
@@ -30,15 +29,7 @@ TListEntriesDialog::~TListEntriesDialog() = default;
 QString TListEntriesDialog::EntryLine(const TEntryNumbers& numbers) {
     QString line;
     for (size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) {
-            line += QLatin1String(", ");
-        }
-        // Two blanks are about as wide as a digit in the dialog font: the columns line up.
-        const QString digits = QString::number(numbers[i]);
-        if (digits.size() < 2) {
-            line += QLatin1String("  ");
-        }
-        line += digits;
+        AppendListNumber(line, numbers[i], i == 0);
     }
     return line;
 }
@@ -50,11 +41,7 @@ void TListEntriesDialog::SetupWindow() {
         CloseWindow(IdCancel);
         return;
     }
-    // The whole file name: the window manager shortens the caption where it must.
-    QString title = QFile::decodeName(QByteArray::fromStdString(Entries->GetName(false)));
-    // "[*]" in a window title is Qt's mark for unsaved changes; doubled, it shows as itself.
-    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    setWindowTitle(QStringLiteral("Numbora - ") + title);
+    setWindowTitle(ListCaption(Entries->GetName(false)));
     FillList();
 }
 
@@ -112,19 +99,13 @@ void TListEntriesDialog::FillList() {
         Entries->GetEntry(position, numbers);
         lines.append(EntryLine(numbers));
     }
-    List->clear();
-    List->addItems(lines);
-    if (count > 0) {
-        List->setCurrentRow(count - 1);
-        List->scrollToBottom();
-    }
+    ShowListLines(*List, lines);
     DeleteButton->setEnabled(count > 0);
     ModifyButton->setEnabled(count > 0);
 }
 
 int TListEntriesDialog::SelectedPosition() const {
-    const QListWidgetItem* item = List->currentItem();
-    return item != nullptr && item->isSelected() ? List->row(item) : -1;
+    return SelectedListPosition(*List);
 }
 
 } // namespace numbora

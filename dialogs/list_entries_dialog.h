@@ -4,6 +4,7 @@
 // Add and Modify open the entry input dialog of the input mode, Delete asks first. The
 // entries keep their own changed state, so the dialog always ends with 2.
 
+#include "dialogs/list_lines.h"
 #include "records/entry.h"
 #include "widgets/dialog_plus.h"
 

@@ -1,35 +1,17 @@
 #include "dialogs/list_results_dialog.h"
 
 #include "dialogs/input_dialogs.h"
+#include "dialogs/list_lines.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
 #include "records/entries.h"
 #include "records/results.h"
 
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 
 namespace numbora {
-namespace {
-
-// ", " before every number but the first; two blanks before a number of one digit, so
-// that the digits line up in the dialog font, where two blanks are about as wide as a digit.
-void AppendNumber(QString& line, int16_t number, bool first, const char* opening = "") {
-    if (!first) {
-        line += QLatin1String(", ");
-    }
-    line += QLatin1String(opening);
-    const QString digits = QString::number(number);
-    if (digits.size() < 2) {
-        line += QLatin1String("  ");
-    }
-    line += digits;
-}
-
-} // namespace
-
 TListResultsDialog::TListResultsDialog(QWidget* parent, TResults* results, int16_t inputMode,
                                        TEntries* entries)
     : TDialogPlus(parent, DialogListResults), Results(results), InputMode(inputMode),
@@ -54,9 +36,9 @@ TListResultsDialog::~TListResultsDialog() = default;
 QString TListResultsDialog::ResultLine(const std::string& dateText, const TResultNumbers& numbers) {
     QString line = QString::fromStdString(dateText) + QLatin1String("    ");
     for (size_t i = 0; i + 1 < numbers.size(); ++i) {
-        AppendNumber(line, numbers[i], i == 0);
+        AppendListNumber(line, numbers[i], i == 0);
     }
-    AppendNumber(line, numbers.back(), false, "(");
+    AppendListNumber(line, numbers.back(), false, QLatin1String("("));
     line += u')';
     return line;
 }
@@ -68,11 +50,7 @@ void TListResultsDialog::SetupWindow() {
         CloseWindow(IdCancel);
         return;
     }
-    // The whole file name: the window manager shortens the caption where it must.
-    QString title = QFile::decodeName(QByteArray::fromStdString(Results->GetName(false)));
-    // "[*]" in a window title is Qt's mark for unsaved changes; doubled, it shows as itself.
-    title.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    setWindowTitle(QStringLiteral("Numbora - ") + title);
+    setWindowTitle(ListCaption(Results->GetName(false)));
     FillList();
 }
 
@@ -157,20 +135,14 @@ void TListResultsDialog::FillList() {
         Results->GetResult(position, dateText, numbers);
         lines.append(ResultLine(dateText, numbers));
     }
-    List->clear();
-    List->addItems(lines);
-    if (count > 0) {
-        List->setCurrentRow(count - 1);
-        List->scrollToBottom();
-    }
+    ShowListLines(*List, lines);
     DeleteButton->setEnabled(count > 0);
     ModifyButton->setEnabled(count > 0);
     CheckButton->setEnabled(count > 0 && Entries != nullptr && Entries->GetCount() >= 1);
 }
 
 int TListResultsDialog::SelectedPosition() const {
-    const QListWidgetItem* item = List->currentItem();
-    return item != nullptr && item->isSelected() ? List->row(item) : -1;
+    return SelectedListPosition(*List);
 }
 
 } // namespace numbora

@@ -6,6 +6,7 @@
 // It ends with 1 when the results changed during its run, however it is closed, so that
 // the caller recalculates; with 2 otherwise.
 
+#include "dialogs/list_lines.h"
 #include "records/result.h"
 #include "widgets/dialog_plus.h"
 
@@ -23,11 +24,6 @@ class TResults;
 
 inline constexpr int DialogListResults = 17000;
 inline constexpr int ControlResultsList = 17001;
-inline constexpr int ControlListAdd = 51;
-inline constexpr int ControlListModify = 52;
-inline constexpr int ControlListDelete = 53;
-inline constexpr int ControlListCheck = 54;
-inline constexpr int ControlListDone = 55;
 
 class TListResultsDialog : public TDialogPlus {
     Q_OBJECT
