@@ -3,6 +3,11 @@ add_library(numbora_common INTERFACE)
 target_compile_features(numbora_common INTERFACE cxx_std_20)
 target_compile_options(numbora_common INTERFACE
     -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor)
+# GCC 12's optimiser warns falsely about overlapping copies inside plain std::string
+# concatenation (GCC bug 105651), in optimised builds only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(numbora_common INTERFACE -Wno-restrict)
+endif()
 if(NUMBORA_WERROR)
     target_compile_options(numbora_common INTERFACE -Werror)
 endif()
