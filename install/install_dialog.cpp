@@ -29,9 +29,8 @@ QString Joined(const QString& directory, const QString& name) {
 
 } // namespace
 
-const QString TInstallDialog::ProgramCommandLine = QStringLiteral("'%P%/numbora'");
-const QString TInstallDialog::HelpCommandLine =
-    QStringLiteral("'%P%/numbora-help' '%P%/NUMBORA.HLP'");
+const QString TInstallDialog::ProgramCommandLine = QStringLiteral("%P%/numbora");
+const QString TInstallDialog::HelpCommandLine = QStringLiteral("%P%/numbora-help %P%/NUMBORA.HLP");
 
 TInstallDialog::TInstallDialog(QWidget* parent)
     : TDialogPlus(parent, LoadInstallTemplate(DialogInstall), CentreWindow),
@@ -117,7 +116,7 @@ void TInstallDialog::RunInstallation() {
 
     Status = std::make_unique<TStatusDialog>(this);
     hide();
-    Status->Create();
+    Status->Present();
     for (const TInstallFileRow& row : InstallFileTable()) {
         InstallFile(row.Source, row.Destination, row.Replace, row.Permissions);
     }

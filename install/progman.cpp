@@ -5,6 +5,9 @@
 #include "install/status_dialog.h"
 #include "platform/progman_interpreter.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace numbora {
 namespace {
 
@@ -34,10 +37,17 @@ TProgmanServerFactory SetProgmanServerFactory(TProgmanServerFactory factory) {
     return std::exchange(Factory(), std::move(factory));
 }
 
-QString EscapedInSingleQuotes(const QString& path) {
-    QString escaped = path;
-    escaped.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return escaped;
+QString ShellQuoted(const QString& word) {
+    const bool safe = !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"_@%+=:,./-").contains(c);
+    });
+    if (safe) {
+        return word;
+    }
+    QString quoted = word;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
 }
 
 TProgman::TProgman(TStatusDialog& status, QString installPath, QString windowsDirectory)
@@ -84,11 +94,15 @@ bool TProgman::AddProgmanItem(const QString& commandLine, const QString& name) {
     QString remove = DeleteCommand;
     ExpandMacro(remove, QStringLiteral("%N%"), name);
     ExecuteProgman(remove); // fails when there is no older item, which is no error
-    // The directories go in escaped for their quotes and in one pass, so that nothing inside
-    // them ends a word or is taken for another macro.
-    QString command = commandLine;
-    ExpandMacros(command, {{QStringLiteral("%P%"), EscapedInSingleQuotes(InstallPath)},
-                           {QStringLiteral("%W%"), EscapedInSingleQuotes(WindowsDirectory)}});
+    // The directories go into each word in one pass, so that nothing inside them is taken for
+    // another macro, and the word is quoted as a whole.
+    QStringList words = commandLine.split(u' ', Qt::SkipEmptyParts);
+    for (QString& word : words) {
+        ExpandMacros(word, {{QStringLiteral("%P%"), InstallPath},
+                            {QStringLiteral("%W%"), WindowsDirectory}});
+        word = ShellQuoted(word);
+    }
+    const QString command = words.join(u' ');
     QString add = AddCommand;
     ExpandMacros(add, {{QStringLiteral("%E%"), command}, {QStringLiteral("%N%"), name}});
     const bool done = ExecuteProgman(add);

@@ -30,10 +30,9 @@ using TProgmanServerFactory = std::function<std::unique_ptr<TProgmanServer>()>;
 // interpreter. Returns the factory it replaces.
 TProgmanServerFactory SetProgmanServerFactory(TProgmanServerFactory factory);
 
-// A path as it stands between the single quotes of a command-line word ('...'), the way the
-// interpreter reads it back like a shell: every "'" becomes '\'' (close the quotes, a quoted
-// quote, open them again) and everything else stays as it is.
-QString EscapedInSingleQuotes(const QString& path);
+// A word of a command line as a POSIX shell reads it back: as it is when it holds only letters,
+// digits and "_@%+=:,./-", otherwise between single quotes with every "'" written '\''.
+QString ShellQuoted(const QString& word);
 
 class TProgman {
 public:
@@ -51,9 +50,9 @@ public:
 
     // "[CreateGroup(...)][ShowGroup(...,1)]": the group becomes the active one.
     bool CreateProgmanGroup(const QString& group);
-    // Removes an older item of that name from the active group, then adds the item. The
-    // macros %P% and %W% of `commandLine` stand inside single quotes ("'%P%/numbora'") and
-    // become the directories escaped for them.
+    // Removes an older item of that name from the active group, then adds the item.
+    // `commandLine` is words separated by blanks ("%P%/numbora-help %P%/NUMBORA.HLP"); in each
+    // word %P% and %W% become the directories, and the word is quoted where it needs it.
     bool AddProgmanItem(const QString& commandLine, const QString& name);
 
 private:

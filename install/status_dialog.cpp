@@ -3,7 +3,9 @@
 #include "install/install_resources.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QWindow>
 
 namespace numbora {
 
@@ -15,17 +17,29 @@ TStatusDialog::TStatusDialog(QWidget* parent)
 
 TStatusDialog::~TStatusDialog() = default;
 
+void TStatusDialog::Present() {
+    Create();
+    // The work that follows keeps the event loop busy: the window must be up and drawn first.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TStatusDialog::SetAction(const QString& text) {
     ActionString = text;
-    Show(ActionText, text);
+    Display(ActionText, text);
 }
 
 void TStatusDialog::SetObject(const QString& text) {
     ObjectString = text;
-    Show(ObjectText, text);
+    Display(ObjectText, text);
 }
 
-void TStatusDialog::Show(QLabel* label, const QString& text) {
+void TStatusDialog::Display(QLabel* label, const QString& text) {
     if (label == nullptr) {
         return;
     }

@@ -20,6 +20,9 @@ public:
     explicit TStatusDialog(QWidget* parent);
     ~TStatusDialog() override;
 
+    // Shows the dialog modeless and returns once the window system shows its contents.
+    void Present();
+
     void SetAction(const QString& text);
     void SetObject(const QString& text);
 
@@ -32,7 +35,7 @@ protected:
     void reject() override;
 
 private:
-    void Show(QLabel* label, const QString& text);
+    void Display(QLabel* label, const QString& text);
 
     QLabel* ActionText;
     QLabel* ObjectText;

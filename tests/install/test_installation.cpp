@@ -360,6 +360,26 @@ TEST_F(TInstallation, AFailedMenuCommandIsMarkedInTheLogAndChangesNothingElse) {
                                QStringLiteral("AddItem=Numbora Help  *** FAILED ***")});
     EXPECT_EQ(ReadAll(directory + QStringLiteral("/install.log")), Log(lines));
     EXPECT_EQ(boxes.Events(), (std::vector<TEvent>{Beep(TIcon::Information), Success()}));
+    // A path without anything a shell reads specially goes in bare.
+    ASSERT_EQ(menu.Commands.size(), 5U);
+    EXPECT_EQ(menu.Commands[2],
+              "[AddItem(\"" + directory.toStdString() + "/numbora\",\"Numbora\")]");
+}
+
+TEST_F(TInstallation, TheDesktopMenuOfTheUserReceivesTheGroupAndBothItems) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(HomePath(QStringLiteral(".local/share"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(HomePath(QStringLiteral(".config"))));
+    const QString directory = HomePath(QStringLiteral("NUMBORA"));
+    for (int run = 0; run < 2; ++run) {
+        TScriptedMessageBoxes boxes({TAnswer::Yes, TAnswer::Ok});
+        MakeDialog(directory)->RunInstallation();
+        std::vector<QString> lines = FileLines(directory);
+        lines.insert(lines.end(),
+                     {QStringLiteral("CreateGroup=Numbora"), QStringLiteral("AddItem=Numbora"),
+                      QStringLiteral("AddItem=Numbora Help")});
+        EXPECT_EQ(ReadAll(directory + QStringLiteral("/install.log")), Log(lines));
+        EXPECT_EQ(boxes.Boxes().back().Text, "Installation successful.");
+    }
 }
 
 } // namespace

@@ -70,8 +70,14 @@ TEST(InstallPaths, AreMadeFullAndCheckedForWhatTheMenuCarries) {
     for (const char* path : {"/home/u/\"", "/home/u/1)", "/home/u/1]", "/home/u/a\nb", "/a\rb"}) {
         EXPECT_FALSE(TInstallDialog::PathCanBeCarried(QString::fromLatin1(path))) << path;
     }
-    EXPECT_EQ(EscapedInSingleQuotes(QStringLiteral("/home/it's $x")),
-              QStringLiteral("/home/it'\\''s $x"));
+    // Words are quoted only where a shell would read them otherwise.
+    EXPECT_EQ(ShellQuoted(QStringLiteral("/home/u/NUMBORA/numbora")),
+              QStringLiteral("/home/u/NUMBORA/numbora"));
+    EXPECT_EQ(ShellQuoted(QStringLiteral("/home/u/100%_@+=:,.-")),
+              QStringLiteral("/home/u/100%_@+=:,.-"));
+    EXPECT_EQ(ShellQuoted(QStringLiteral("/home/it's $x")), QStringLiteral("'/home/it'\\''s $x'"));
+    EXPECT_EQ(ShellQuoted(QStringLiteral("/a;b&c")), QStringLiteral("'/a;b&c'"));
+    EXPECT_EQ(ShellQuoted(QString()), QStringLiteral("''"));
 }
 
 TEST(InstallPaths, TheDesktopDataDirectoryFollowsXdgDataHome) {
