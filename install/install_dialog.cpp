@@ -218,8 +218,13 @@ void TInstallDialog::InstallFile(const QString& source, const QString& destinati
 
 bool TInstallDialog::CopyExpanded(const QString& source, const QString& destination,
                                   unsigned permissions) {
+    // A large file takes a while: the status dialog keeps being drawn meanwhile.
+    const std::function<void()> redraw = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     return LzCopyFile(QFile::encodeName(source).toStdString(),
-                      QFile::encodeName(destination).toStdString(), permissions) == TLzResult::Ok;
+                      QFile::encodeName(destination).toStdString(), permissions,
+                      redraw) == TLzResult::Ok;
 }
 
 } // namespace numbora

@@ -29,6 +29,7 @@ struct TMsFile {
     std::vector<uint8_t> Pending;         // what waits to be written to Fd
     uint64_t Written = 0;
     uint64_t Limit = 0;
+    const std::function<void()>* Progress = nullptr; // after every flush
     bool TooLong = false;
     bool WriteFailed = false;
 };
@@ -91,6 +92,9 @@ bool Flush(TMsFile& file) {
         done += static_cast<size_t>(put);
     }
     file.Pending.clear();
+    if (file.Progress != nullptr && *file.Progress) {
+        (*file.Progress)();
+    }
     return true;
 }
 
@@ -280,7 +284,7 @@ std::optional<std::vector<uint8_t>> ExpandSzdd(std::span<const uint8_t> file) {
 }
 
 TLzResult LzCopyFile(const std::string& source, const std::string& destination,
-                     unsigned permissions) {
+                     unsigned permissions, const std::function<void()>& progress) {
     // Not blocking on a pipe put in the source's place; a regular file reads as ever.
     TFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat sourceStat {};
@@ -316,6 +320,7 @@ TLzResult LzCopyFile(const std::string& source, const std::string& destination,
         TMsFile output;
         output.Fd = out.Get();
         output.Limit = UINT64_MAX;
+        output.Progress = &progress;
         output.Pending.assign(head, head + headSize);
         result = CopyPlain(in.Get(), output);
     } else if (::lseek(in.Get(), 0, SEEK_SET) != 0) {
@@ -325,6 +330,7 @@ TLzResult LzCopyFile(const std::string& source, const std::string& destination,
         input.Fd = in.Get();
         TMsFile output;
         output.Fd = out.Get();
+        output.Progress = &progress;
         if (!Expand(input, output, header.Length)) {
             result = output.WriteFailed ? TLzResult::DestinationUnwritable : TLzResult::Broken;
         }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,8 +48,8 @@ enum class TLzResult {
 // Copies `source` to `destination`, expanding it when it is an SZDD file. The copy goes into a
 // temporary file in the destination's directory, made with `permissions`, and only a complete
 // copy is renamed over the destination: a failure leaves an existing destination as it was and
-// no half file under its name.
+// no half file under its name. `progress`, when given, is called after every 64 KB written.
 TLzResult LzCopyFile(const std::string& source, const std::string& destination,
-                     unsigned permissions);
+                     unsigned permissions, const std::function<void()>& progress = {});
 
 } // namespace numbora

@@ -173,8 +173,11 @@ TEST(LzCopyFile, ExpandsCompressedAndCopiesPlainFilesWithTheirPermissions) {
     const TBytes lottery = Text("19/11/1994,1,2,3,4,5,6,7\r\n");
     scratch.Write("LOTTERY.LOT", lottery);
 
-    EXPECT_EQ(LzCopyFile(scratch.Path("NUMBORA.EX_"), scratch.Path("numbora"), 0755),
+    int calls = 0;
+    EXPECT_EQ(LzCopyFile(scratch.Path("NUMBORA.EX_"), scratch.Path("numbora"), 0755,
+                         [&calls] { ++calls; }),
               TLzResult::Ok);
+    EXPECT_GE(calls, 1); // the caller hears of a long copy while it runs
     EXPECT_EQ(LzCopyFile(scratch.Path("TINY"), scratch.Path("tiny.out"), 0644), TLzResult::Ok);
     EXPECT_EQ(LzCopyFile(scratch.Path("LOTTERY.LOT"), scratch.Path("copy.lot"), 0644),
               TLzResult::Ok);
