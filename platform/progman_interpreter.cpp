@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -37,17 +38,22 @@ std::optional<std::string> BaseDirectory(const char* variable, const char* under
     return std::string(home) + "/" + underHome;
 }
 
+// A path as Qt takes it: the file system's bytes, whatever their encoding.
+QString FileName(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 // A directory that exists, or has been made, and takes new files.
 bool UsableDirectory(const std::string& path) {
-    if (!QDir().mkpath(QString::fromStdString(path))) {
+    if (!QDir().mkpath(FileName(path))) {
         return false;
     }
-    QTemporaryFile probe(QString::fromStdString(path + "/.progman-XXXXXX"));
+    QTemporaryFile probe(FileName(path + "/.progman-XXXXXX"));
     return probe.open();
 }
 
 bool WriteWhole(const std::string& path, const std::string& content) {
-    QSaveFile file(QString::fromStdString(path));
+    QSaveFile file(FileName(path));
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
