@@ -1,8 +1,8 @@
 #include "records/entries.h"
 
+#include "platform/text_helpers.h"
 #include "records/record_text.h"
 #include "records/results.h"
-#include "widgets/text_helpers.h"
 
 #include <new>
 #include <unordered_set>

@@ -1,8 +1,8 @@
 #include "records/record_file.h"
 
+#include "platform/text_helpers.h"
 #include "records/file_io.h"
 #include "records/record_text.h"
-#include "widgets/text_helpers.h"
 
 #include <filesystem>
 

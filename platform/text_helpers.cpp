@@ -1,4 +1,4 @@
-#include "widgets/text_helpers.h"
+#include "platform/text_helpers.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // The owned texts: SetString and SetFileTitle.
 
-#include "widgets/text_helpers.h"
+#include "platform/text_helpers.h"
 
 #include <gtest/gtest.h>
 
