@@ -369,16 +369,27 @@ TEST_F(TInstallation, AFailedMenuCommandIsMarkedInTheLogAndChangesNothingElse) {
 TEST_F(TInstallation, TheDesktopMenuOfTheUserReceivesTheGroupAndBothItems) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(HomePath(QStringLiteral(".local/share"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(HomePath(QStringLiteral(".config"))));
-    const QString directory = HomePath(QStringLiteral("NUMBORA"));
-    for (int run = 0; run < 2; ++run) {
-        TScriptedMessageBoxes boxes({TAnswer::Yes, TAnswer::Ok});
+    // A plain path, the same again (which asks about the results), and one with the characters
+    // a shell reads specially.
+    const std::pair<QString, bool> runs[] = {
+        {HomePath(QStringLiteral("NUMBORA")), false},
+        {HomePath(QStringLiteral("NUMBORA")), true},
+        {HomePath(QStringLiteral("It's $HOME 100% ;&")), false}};
+    for (const auto& [directory, asks] : runs) {
+        SCOPED_TRACE(directory.toStdString());
+        TScriptedMessageBoxes boxes;
+        if (asks) {
+            boxes.Answer(TAnswer::Yes);
+        }
+        boxes.Answer(TAnswer::Ok);
         MakeDialog(directory)->RunInstallation();
         std::vector<QString> lines = FileLines(directory);
         lines.insert(lines.end(),
                      {QStringLiteral("CreateGroup=Numbora"), QStringLiteral("AddItem=Numbora"),
                       QStringLiteral("AddItem=Numbora Help")});
         EXPECT_EQ(ReadAll(directory + QStringLiteral("/install.log")), Log(lines));
-        EXPECT_EQ(boxes.Boxes().back().Text, "Installation successful.");
+        EXPECT_EQ(boxes.Events().back(), Success());
+        EXPECT_EQ(boxes.UnusedAnswers(), 0U);
     }
 }
 
