@@ -274,8 +274,8 @@ TEST_F(TInstallation, TypedPathsAreMadeFullAndKeepTheirLetterCase) {
 TEST_F(TInstallation, APathThatTheMenuCannotCarryIsRefusedBeforeAnythingIsWritten) {
     TMenuRecord menu;
     UseMenu(menu);
-    for (const char* name :
-         {"Lotto \"2\"", "Lotto (2)", "Lotto [2]", "Lotto\nFile=/etc/passwd", "Lotto\r2"}) {
+    for (const char* name : {"Lotto \"2\"", "Lotto (2)", "Lotto [2]", "Lotto=2",
+                             "Lotto\nFile=/etc/passwd", "Lotto\r2"}) {
         SCOPED_TRACE(name);
         TScriptedMessageBoxes boxes({TAnswer::Ok});
         const QString path = HomePath(QString::fromLatin1(name));
@@ -286,7 +286,7 @@ TEST_F(TInstallation, APathThatTheMenuCannotCarryIsRefusedBeforeAnythingIsWritte
                   "Cannot install to " + path.toStdString() +
                       "\n\nThe desktop menu cannot start Numbora from a directory whose path "
                       "holds a double quotation mark (\"), a closing parenthesis ()), a closing "
-                      "bracket (]) or a line break.");
+                      "bracket (]), an equals sign (=) or a line break.");
         EXPECT_EQ(boxes.Boxes()[0].Icon, TIcon::Exclamation);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(Names(Home.path()), QStringList{QStringLiteral("blocked")});
