@@ -71,7 +71,8 @@ QString TInstallDialog::FullPath(const QString& typed) {
 
 bool TInstallDialog::PathCanBeCarried(const QString& path) {
     for (const QChar c : path) {
-        if (c == u'"' || c == u')' || c == u']' || c == u'\n' || c == u'\r') {
+        // A desktop entry's Exec line may not name a program whose path holds "=".
+        if (c == u'"' || c == u')' || c == u']' || c == u'=' || c == u'\n' || c == u'\r') {
             return false;
         }
     }
@@ -150,7 +151,8 @@ bool TInstallDialog::PrepareDirectory() {
         Report(TIcon::Exclamation, TButtons::Ok,
                QStringLiteral("Cannot install to %1\n\nThe desktop menu cannot start Numbora from "
                               "a directory whose path holds a double quotation mark (\"), a "
-                              "closing parenthesis ()), a closing bracket (]) or a line break.")
+                              "closing parenthesis ()), a closing bracket (]), an equals sign "
+                              "(=) or a line break.")
                    .arg(InstallPath));
         Succeeded = false;
         return Succeeded;
@@ -219,9 +221,7 @@ void TInstallDialog::InstallFile(const QString& source, const QString& destinati
 bool TInstallDialog::CopyExpanded(const QString& source, const QString& destination,
                                   unsigned permissions) {
     // A large file takes a while: the status dialog keeps being drawn meanwhile.
-    const std::function<void()> redraw = [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
+    const std::function<void()> redraw = [] { QCoreApplication::processEvents(); };
     return LzCopyFile(QFile::encodeName(source).toStdString(),
                       QFile::encodeName(destination).toStdString(), permissions,
                       redraw) == TLzResult::Ok;

@@ -38,13 +38,19 @@ void TInstallFrame::timerEvent(QTimerEvent* event) {
     Timer = 0;
     {
         // Its end code does not matter: Cancel and a finished installation both end here.
+        DialogRunning = true;
         TInstallDialog dialog(this);
         dialog.Execute();
+        DialogRunning = false;
     }
     close();
 }
 
 void TInstallFrame::closeEvent(QCloseEvent* event) {
+    if (DialogRunning) {
+        event->ignore(); // the window manager's close while files are being copied
+        return;
+    }
     QWidget::closeEvent(event);
     emit Closed();
 }

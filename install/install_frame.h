@@ -30,6 +30,7 @@ protected:
 
 private:
     int Timer = 0;
+    bool DialogRunning = false; // the background stays until the dialog has ended
 };
 
 } // namespace numbora

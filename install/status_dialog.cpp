@@ -23,10 +23,10 @@ void TStatusDialog::Present() {
     QElapsedTimer waited;
     waited.start();
     while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
 }
 
 void TStatusDialog::SetAction(const QString& text) {
@@ -48,9 +48,10 @@ void TStatusDialog::Display(QLabel* label, const QString& text) {
     label->setToolTip(text);
     if (isVisible()) {
         label->repaint();
-        // Lets the window system show the new text while the files are being copied; what the
-        // user types meanwhile waits.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Lets the window system show the new text while the files are being copied. Input
+        // is taken now, not kept for later: a key pressed meanwhile reaches this dialog, which
+        // has nothing to press, and never the next question.
+        QCoreApplication::processEvents();
     }
 }
 

@@ -155,6 +155,43 @@ bool IsPrintableUtf8(std::string_view text) {
     return true;
 }
 
+std::optional<std::vector<std::string>> SplitShellWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '\'') {
+            const std::size_t end = line.find('\'', i + 1);
+            if (end == std::string_view::npos) {
+                return std::nullopt;
+            }
+            word += line.substr(i + 1, end - i - 1);
+            i = end;
+            inWord = true;
+        } else if (c == '\\') {
+            if (++i == line.size()) {
+                return std::nullopt;
+            }
+            word += line[i];
+            inWord = true;
+        } else if (c == ' ') {
+            if (inWord) {
+                words.push_back(std::move(word));
+            }
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
 std::optional<std::vector<TProgmanCommand>> ParseProgmanCommands(std::string_view text) {
     if (!IsPrintableUtf8(text)) {
         return std::nullopt;

@@ -25,6 +25,12 @@ struct TProgmanCommand {
 // UTF-8 is refused whole: nothing in it may start a new line in a file made from it.
 std::optional<std::vector<TProgmanCommand>> ParseProgmanCommands(std::string_view text);
 
+// The words of an item's command line written as a POSIX shell quotes them: a blank ends a
+// word, text between single quotes is taken as it stands, and outside them a backslash takes
+// the next character as it stands ("'/home/it'\\''s/numbora-help' '/home/it'\\''s/NUMBORA.HLP'"
+// is two words). None for an open quote or a backslash at the end; no expansion of any kind.
+std::optional<std::vector<std::string>> SplitShellWords(std::string_view line);
+
 // True when `text` is valid UTF-8 without control characters.
 bool IsPrintableUtf8(std::string_view text);
 

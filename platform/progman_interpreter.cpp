@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -37,17 +38,22 @@ std::optional<std::string> BaseDirectory(const char* variable, const char* under
     return std::string(home) + "/" + underHome;
 }
 
+// A path as Qt takes it: the file system's bytes, whatever their encoding.
+QString FileName(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 // A directory that exists, or has been made, and takes new files.
 bool UsableDirectory(const std::string& path) {
-    if (!QDir().mkpath(QString::fromStdString(path))) {
+    if (!QDir().mkpath(FileName(path))) {
         return false;
     }
-    QTemporaryFile probe(QString::fromStdString(path + "/.progman-XXXXXX"));
+    QTemporaryFile probe(FileName(path + "/.progman-XXXXXX"));
     return probe.open();
 }
 
 bool WriteWhole(const std::string& path, const std::string& content) {
-    QSaveFile file(QString::fromStdString(path));
+    QSaveFile file(FileName(path));
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
@@ -82,22 +88,34 @@ bool IsExecutableFile(const std::string& path) {
     return (status.permissions() & anyExecute) != fs::perms::none;
 }
 
-// The program and its argument (empty when there is none) of an item's command line.
-std::optional<std::pair<std::string, std::string>> SplitCommandLine(const std::string& line) {
-    if (line.empty() || line[0] != '/') {
-        return std::nullopt;
-    }
-    if (IsExecutableFile(line)) {
-        return std::pair{line, std::string()};
-    }
-    for (std::size_t blank = line.rfind(' '); blank != std::string::npos && blank > 0;
-         blank = line.rfind(' ', blank - 1)) {
-        const std::string program = line.substr(0, blank);
-        if (IsExecutableFile(program)) {
-            return std::pair{program, line.substr(blank + 1)};
+// The program and its arguments of an item's command line. A line with a single quote or a
+// backslash is read as shell words; a plain one is a program path, which may hold blanks,
+// followed by a blank and its one argument (the longest part of the line that names an
+// executable file is the program).
+std::optional<std::vector<std::string>> SplitCommandLine(const std::string& line) {
+    std::optional<std::vector<std::string>> words;
+    if (line.find_first_of("'\\") != std::string::npos) {
+        words = SplitShellWords(line);
+    } else if (IsExecutableFile(line)) {
+        words = std::vector<std::string>{line};
+    } else {
+        for (std::size_t blank = line.rfind(' '); blank != std::string::npos && blank > 0;
+             blank = line.rfind(' ', blank - 1)) {
+            const std::string program = line.substr(0, blank);
+            if (IsExecutableFile(program)) {
+                words = std::vector<std::string>{program};
+                if (blank + 1 < line.size()) {
+                    words->push_back(line.substr(blank + 1));
+                }
+                break;
+            }
         }
     }
-    return std::nullopt;
+    if (!words || words->empty() || words->front().empty() || words->front()[0] != '/' ||
+        !IsExecutableFile(words->front())) {
+        return std::nullopt;
+    }
+    return words;
 }
 
 bool IsBlank(const std::string& name) {
@@ -197,13 +215,12 @@ bool TProgmanInterpreter::AddItem(const std::string& commandLine, const std::str
     if (ActiveGroup.empty()) {
         return false;
     }
-    const std::optional<std::pair<std::string, std::string>> split = SplitCommandLine(commandLine);
+    std::optional<std::vector<std::string>> arguments = SplitCommandLine(commandLine);
     // A program's path may not hold "=" in an Exec line.
-    if (!split || split->first.find('=') != std::string::npos) {
+    if (!arguments || arguments->front().find('=') != std::string::npos) {
         return false;
     }
-    const auto& [program, argument] = *split;
-    const fs::path programPath(program);
+    const fs::path programPath(arguments->front());
     const std::string name = givenName.empty() ? programPath.stem().string() : givenName;
     if (IsBlank(name) || !IsPrintableUtf8(name)) {
         return false;
@@ -214,12 +231,8 @@ bool TProgmanInterpreter::AddItem(const std::string& commandLine, const std::str
 
     // GLib looks for the program of an Exec line before it undoes the doubled "%", so a program
     // whose path holds one is started through env, which takes the path as an argument.
-    std::vector<std::string> arguments = {program};
-    if (program.find('%') != std::string::npos) {
-        arguments.insert(arguments.begin(), "env");
-    }
-    if (!argument.empty()) {
-        arguments.push_back(argument);
+    if (programPath.string().find('%') != std::string::npos) {
+        arguments->insert(arguments->begin(), "env");
     }
     const std::string id = ItemId(ActiveGroup, name);
     const std::string entry = "[Desktop Entry]\n"
@@ -228,7 +241,7 @@ bool TProgmanInterpreter::AddItem(const std::string& commandLine, const std::str
                               DesktopString(name) +
                               "\n"
                               "Exec=" +
-                              DesktopExec(arguments) +
+                              DesktopExec(*arguments) +
                               "\n"
                               "Path=" +
                               DesktopString(directory.empty() ? "/" : directory) +

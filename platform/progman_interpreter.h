@@ -17,12 +17,13 @@
 //   ShowGroup(name,show)        makes an existing group active (show 1 to 8)
 //   AddItem(line[,name])        adds an item to the active group, replacing one of that name
 //   DeleteItem(name)            removes the active group's item of that name; fails if none
-// An item's command line is the program's absolute path, followed by a blank and one argument
-// when the program takes one: "/home/u/NUMBORA/numbora-help /home/u/NUMBORA/NUMBORA.HLP". Paths
-// may hold blanks: the program is the longest part of the line, ending at a blank or at its end,
-// that names an executable file. The item starts in the program's directory with the icon
-// NUMBORA.PNG beside the program, or the icon theme's org.numbora.Numbora (what a packaged
-// installation puts there) when there is none.
+// An item's command line is the program's absolute path and its arguments, either as shell
+// words ("'/home/it'\\''s/numbora-help' '/home/it'\\''s/NUMBORA.HLP'", read by SplitShellWords)
+// or plain: "/home/u/NUMBORA/numbora-help /home/u/NUMBORA/NUMBORA.HLP", a path that may hold
+// blanks and then one argument, the program being the longest part of the line, ending at a
+// blank or at its end, that names an executable file. The item starts in the program's
+// directory with the icon // NUMBORA.PNG beside the program, or the icon theme's
+// org.numbora.Numbora (what a packaged installation puts there) when there is none.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 // Reads any bytes as a desktop-menu command string. What it accepts holds no control
 // character and reads the same once written out again; every argument, made into an Exec
-// line, a string value or a file name, keeps to the rules of its file.
+// line, a string value or a file name, keeps to the rules of its file, and a command line's
+// words quoted again read back the same.
 
 #include "platform/desktop_entry_text.h"
 #include "platform/progman_commands.h"
@@ -45,6 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const std::string value = DesktopString(argument);
             NUMBORA_FUZZ_CHECK(value.find('\n') == std::string::npos);
             NUMBORA_FUZZ_CHECK(test::UnescapeDesktopString(value) == std::optional(argument));
+            // A command line's words, quoted again, read back the same.
+            if (const auto words = SplitShellWords(argument)) {
+                std::string line;
+                for (const std::string& word : *words) {
+                    std::string quoted = "'";
+                    for (const char c : word) {
+                        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+                    }
+                    line += (line.empty() ? "" : " ") + quoted + "'";
+                }
+                NUMBORA_FUZZ_CHECK(SplitShellWords(line) == words);
+            }
             for (const char c : SafeFileName(argument)) {
                 NUMBORA_FUZZ_CHECK((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
                                    c == '_');

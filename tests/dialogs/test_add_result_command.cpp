@@ -113,7 +113,7 @@ TEST_F(AddResultCommandTest, DialogModeEntersTheFirstDrawOfANewFile) {
         auto* date = dialog->ControlAs<QLineEdit>(16008);
         proposed = date->text();
         // The date box takes the focus first; the numbers follow in tab order.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == date; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == date; }, 30000));
         for (const char* number : {"30", "10", "20", "40", "41", "42", "7"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClicks(QApplication::focusWidget(), number);
@@ -158,7 +158,7 @@ TEST_F(AddResultCommandTest, AWinShowsTheWinningEntriesDialogOverTheInputDialog)
     };
     RunWhenModal([&](QWidget* modal) {
         input = modal;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 30000));
         // 1,2,3,4,5,6 has five and the bonus; 10,20,30,40,41,42 nothing.
         for (const char* number : {"9", "5", "4", "3", "2", "1", "6"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -26,8 +26,12 @@ QLineEdit* Edit(const TTemplateDialog& dialog, int id) {
 // does from the first box.
 void TypeFrom(TTemplateDialog& dialog, int firstId, const QStringList& texts) {
     QLineEdit* first = Edit(dialog, firstId);
+    // Keys go to the active window only: make sure the dialog is it, however loaded the
+    // machine is, before giving its first box the focus.
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 30000));
     first->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first; }, 30000));
     for (const QString& text : texts) {
         QWidget* focused = QApplication::focusWidget();
         if (auto* edit = qobject_cast<QLineEdit*>(focused)) {

@@ -144,10 +144,13 @@ TEST_F(TInstallWindows, CancelAtOnceEndsTheProgramAndLeavesNothing) {
     TInstallApp app(*qApp);
     bool sawDialog = false;
     bool minimised = false;
+    bool keptOpen = false;
     RunWhenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<TInstallDialog*>(modal);
         sawDialog = dialog != nullptr;
         minimised = app.MainWindow()->isMinimized();
+        // The background does not go away under the dialog.
+        keptOpen = !app.MainWindow()->close() && app.MainWindow()->isVisible();
         if (dialog != nullptr) {
             dialog->ControlAs<QPushButton>(2)->click();
         }
@@ -157,6 +160,7 @@ TEST_F(TInstallWindows, CancelAtOnceEndsTheProgramAndLeavesNothing) {
     QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 5000);
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(minimised);
+    EXPECT_TRUE(keptOpen);
     EXPECT_EQ(Names(Home.path()), QStringList{QStringLiteral("blocked")});
     QDir::setCurrent(previous);
 }

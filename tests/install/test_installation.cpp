@@ -274,8 +274,8 @@ TEST_F(TInstallation, TypedPathsAreMadeFullAndKeepTheirLetterCase) {
 TEST_F(TInstallation, APathThatTheMenuCannotCarryIsRefusedBeforeAnythingIsWritten) {
     TMenuRecord menu;
     UseMenu(menu);
-    for (const char* name :
-         {"Lotto \"2\"", "Lotto (2)", "Lotto [2]", "Lotto\nFile=/etc/passwd", "Lotto\r2"}) {
+    for (const char* name : {"Lotto \"2\"", "Lotto (2)", "Lotto [2]", "Lotto=2",
+                             "Lotto\nFile=/etc/passwd", "Lotto\r2"}) {
         SCOPED_TRACE(name);
         TScriptedMessageBoxes boxes({TAnswer::Ok});
         const QString path = HomePath(QString::fromLatin1(name));
@@ -286,7 +286,7 @@ TEST_F(TInstallation, APathThatTheMenuCannotCarryIsRefusedBeforeAnythingIsWritte
                   "Cannot install to " + path.toStdString() +
                       "\n\nThe desktop menu cannot start Numbora from a directory whose path "
                       "holds a double quotation mark (\"), a closing parenthesis ()), a closing "
-                      "bracket (]) or a line break.");
+                      "bracket (]), an equals sign (=) or a line break.");
         EXPECT_EQ(boxes.Boxes()[0].Icon, TIcon::Exclamation);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(Names(Home.path()), QStringList{QStringLiteral("blocked")});
@@ -369,16 +369,27 @@ TEST_F(TInstallation, AFailedMenuCommandIsMarkedInTheLogAndChangesNothingElse) {
 TEST_F(TInstallation, TheDesktopMenuOfTheUserReceivesTheGroupAndBothItems) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(HomePath(QStringLiteral(".local/share"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(HomePath(QStringLiteral(".config"))));
-    const QString directory = HomePath(QStringLiteral("NUMBORA"));
-    for (int run = 0; run < 2; ++run) {
-        TScriptedMessageBoxes boxes({TAnswer::Yes, TAnswer::Ok});
+    // A plain path, the same again (which asks about the results), and one with the characters
+    // a shell reads specially.
+    const std::pair<QString, bool> runs[] = {
+        {HomePath(QStringLiteral("NUMBORA")), false},
+        {HomePath(QStringLiteral("NUMBORA")), true},
+        {HomePath(QStringLiteral("It's $HOME 100% ;&")), false}};
+    for (const auto& [directory, asks] : runs) {
+        SCOPED_TRACE(directory.toStdString());
+        TScriptedMessageBoxes boxes;
+        if (asks) {
+            boxes.Answer(TAnswer::Yes);
+        }
+        boxes.Answer(TAnswer::Ok);
         MakeDialog(directory)->RunInstallation();
         std::vector<QString> lines = FileLines(directory);
         lines.insert(lines.end(),
                      {QStringLiteral("CreateGroup=Numbora"), QStringLiteral("AddItem=Numbora"),
                       QStringLiteral("AddItem=Numbora Help")});
         EXPECT_EQ(ReadAll(directory + QStringLiteral("/install.log")), Log(lines));
-        EXPECT_EQ(boxes.Boxes().back().Text, "Installation successful.");
+        EXPECT_EQ(boxes.Events().back(), Success());
+        EXPECT_EQ(boxes.UnusedAnswers(), 0U);
     }
 }
 

@@ -73,11 +73,22 @@ protected:
         return dir;
     }
 
-    // The installer's commands for a group and its two items.
-    static std::vector<std::string> InstallationCommands(const std::string& dir) {
+    // The installer's commands for a group and its two items, with the command lines as shell
+    // words (as the installer sends them) or plain.
+    static std::vector<std::string> InstallationCommands(const std::string& dir,
+                                                         bool shellWords = true) {
+        std::string quoted = dir;
+        for (std::size_t at = quoted.find('\''); at != std::string::npos;
+             at = quoted.find('\'', at + 4)) {
+            quoted.replace(at, 1, "'\\''");
+        }
+        const std::string program = shellWords ? "'" + quoted + "/numbora'" : dir + "/numbora";
+        const std::string help = shellWords
+                                     ? "'" + quoted + "/numbora-help' '" + quoted + "/NUMBORA.HLP'"
+                                     : dir + "/numbora-help " + dir + "/NUMBORA.HLP";
         return {"[CreateGroup(\"Numbora\")][ShowGroup(\"Numbora\",1)]", "[DeleteItem(\"Numbora\")]",
-                "[AddItem(\"" + dir + "/numbora\",\"Numbora\")]", "[DeleteItem(\"Numbora Help\")]",
-                "[AddItem(\"" + dir + "/numbora-help " + dir + "/NUMBORA.HLP\",\"Numbora Help\")]"};
+                "[AddItem(\"" + program + "\",\"Numbora\")]", "[DeleteItem(\"Numbora Help\")]",
+                "[AddItem(\"" + help + "\",\"Numbora Help\")]"};
     }
 
     // Every desktop file accepted by the validator, every menu file well-formed and naming
@@ -147,6 +158,25 @@ TEST(ProgmanCommands, ParsesNamesAndArguments) {
     }
 }
 
+TEST(ProgmanCommands, ShellWords) {
+    using TWords = std::vector<std::string>;
+    const struct {
+        std::string Line;
+        std::optional<TWords> Expected;
+    } cases[] = {
+        {"'/a b/numbora-help' '/a b/NUMBORA.HLP'", TWords{"/a b/numbora-help", "/a b/NUMBORA.HLP"}},
+        {"'/it'\\''s $x; & %y'/z", TWords{"/it's $x; & %y/z"}},
+        {"  /plain  words\\ joined ''", TWords{"/plain", "words joined", ""}},
+        {"'\\'", TWords{"\\"}},
+        {"", TWords{}},
+        {"'/open", std::nullopt},
+        {"/end\\", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitShellWords(c.Line), c.Expected) << c.Line;
+    }
+}
+
 TEST(ProgmanCommands, ExecLinesAndFileNames) {
     EXPECT_EQ(DesktopExec({"/a b/numbora"}), "\"/a b/numbora\"");
     EXPECT_EQ(DesktopExec({"/x'$`\"\\%y", "50%"}), "\"/x'\\\\$\\\\`\\\\\"\\\\\\\\%%y\" \"50%%\"");
@@ -193,6 +223,14 @@ TEST_F(ProgmanInterpreterTest, CommandsAsATable) {
           {installation[3], true},
           {installation[4], true}},
          {Menu, Directory, ProgramItem, HelpItem}},
+        {"command lines as shell words",
+         {{"[CreateGroup(\"Numbora\")]", true},
+          {"[AddItem(\"'@/numbora-help' '@/NUMBORA.HLP' '--using'\",\"Numbora Help\")]", true},
+          {"[AddItem(\"'@/numbora\",\"Numbora\")]", false},
+          {"[AddItem(\"'@/missing' '@/numbora'\",\"Numbora\")]", false},
+          {"[AddItem(\"'numbora'\",\"Numbora\")]", false},
+          {"[AddItem(\"''\",\"Numbora\")]", false}},
+         {Menu, Directory, HelpItem}},
         {"several commands in one string",
          {{"[CreateGroup(\"Numbora\")][AddItem(\"@/numbora\",\"Numbora\")]"
            "[DeleteItem(\"Numbora\")][AddItem(\"@/numbora-help\",\"Numbora Help\")]",
@@ -360,13 +398,19 @@ TEST_F(ProgmanInterpreterTest, TheDesktopShowsTheGroupAsASubmenu) {
 // read back by the Desktop Entry rules, and started by GLib's launcher, each item runs exactly
 // the installed program in its directory.
 TEST_F(ProgmanInterpreterTest, AnItemRunsExactlyItsProgram) {
-    for (const std::string name : {"In st'a$l;l&ed", "100% sure's $HOME; & \\co"}) {
+    const struct {
+        std::string Name;
+        bool ShellWords;
+    } installations[] = {{"In st'a$l;l&ed", true},
+                         {"100% sure's $HOME; & \\co", true},
+                         {"plain 100% $HOME; & co", false}};
+    for (const auto& [name, shellWords] : installations) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(Home);
         const std::string dir = MakeInstallation(name);
         TProgmanInterpreter interpreter;
         ASSERT_TRUE(interpreter.Connect());
-        for (const std::string& command : InstallationCommands(dir)) {
+        for (const std::string& command : InstallationCommands(dir, shellWords)) {
             interpreter.Execute(command);
         }
         ExpectValidMenu();
