@@ -44,6 +44,8 @@ void TDefineEntryDialog::SetupWindow() {
     for (size_t i = 0; i < Numbers.size(); ++i) {
         Numbers[i]->SetNumber(stored[i]);
     }
+    // A number typed at once replaces the first one.
+    Numbers[0]->TakeFocus();
 }
 
 void TDefineEntryDialog::CmOk() {

@@ -65,6 +65,8 @@ void TDefineResultDialog::SetupWindow() {
     for (size_t i = 0; i < Numbers.size(); ++i) {
         Numbers[i]->SetNumber(stored[i]);
     }
+    // A number typed at once replaces the first one.
+    Numbers[0]->TakeFocus();
 }
 
 void TDefineResultDialog::CmOk() {

@@ -43,9 +43,7 @@ void TModifyWeightDialog::SetupWindow() {
         FitBox(WeightEdits[i]->Control());
     }
     // The first box takes what the user types first, as if it had been tabbed to.
-    QLineEdit* first = WeightEdits[0]->Control();
-    first->setFocus();
-    first->selectAll();
+    WeightEdits[0]->TakeFocus();
 }
 
 // A weighting from the file too wide for its box (-32768) widens the box to the right, up

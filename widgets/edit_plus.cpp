@@ -52,4 +52,12 @@ void TEditPlus::SetText(const QString& text) {
     LimitTyping(Edit, std::max(0, Length - 1));
 }
 
+void TEditPlus::TakeFocus() {
+    if (Edit.isNull()) {
+        return;
+    }
+    Edit->setFocus();
+    Edit->selectAll();
+}
+
 } // namespace numbora

@@ -50,6 +50,9 @@ public:
     QString GetText() const;
     // Shows `text` whole, however long.
     void SetText(const QString& text);
+    // Gives the box the focus with its text selected, as if the user had tabbed to it: what
+    // is typed first replaces the text instead of joining it.
+    void TakeFocus();
 
 private:
     QPointer<QLineEdit> Edit;

@@ -177,6 +177,27 @@ TEST_F(DefineDialogsTest, EntryModifyShowsTheStoredNumbersAndIgnoresTheirOrder) 
     }
 }
 
+TEST_F(DefineDialogsTest, ModifyReplacesTheFirstNumberWithWhatIsTypedFirst) {
+    // Entry 0 is 1,2,3,4,5,6; result 2 (25/11/1995) 1,2,3,4,5,7 and bonus 6. A key typed
+    // as soon as the dialog is up replaces the first number instead of joining it.
+    TDefineEntryDialog entry(nullptr, Entries.get(), 0);
+    TDefineResultDialog result(nullptr, Results.get(), 2, Entries.get());
+    for (TTemplateDialog* dialog :
+         {static_cast<TTemplateDialog*>(&entry), static_cast<TTemplateDialog*>(&result)}) {
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        EXPECT_EQ(RunModal(*dialog,
+                           [&] {
+                               dialog->activateWindow();
+                               ASSERT_TRUE(QTest::qWaitForWindowActive(dialog, 30000));
+                               QTest::keyClicks(QApplication::focusWidget(), "9");
+                               PressOk(*dialog);
+                           }),
+                  IdOk);
+    }
+    EXPECT_EQ(StoredEntry(0), (std::vector<int16_t>{2, 3, 4, 5, 6, 9}));
+    EXPECT_EQ(StoredResult("25/11/1995"), (std::vector<int16_t>{2, 3, 4, 5, 7, 9, 6}));
+}
+
 TEST_F(DefineDialogsTest, ResultAddProposesTheDateSortsTheSixAndAnnouncesAWin) {
     Today = TDrawDate(8, 12, 1995); // a Friday
     TDefineResultDialog dialog(nullptr, Results.get(), -1, Entries.get());
