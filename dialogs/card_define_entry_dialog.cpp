@@ -1,12 +1,9 @@
 #include "dialogs/card_define_entry_dialog.h"
 
-#include "dialogs/card_layout.h"
 #include "dialogs/store_record.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 
 namespace numbora {
@@ -19,28 +16,28 @@ const QString ModifyCaption = QStringLiteral("Numbora - Modify Entry");
 
 TCardDefineEntryDialog::TCardDefineEntryDialog(QWidget* parent, TEntries* entries,
                                                int16_t entryIndex)
-    : TDialogPlus(parent, 23000), Entries(entries), EntryIndex(entryIndex) {
-    FitAroundCard(*this, CardPlace, EntryIndex == -1 ? AddCaption : ModifyCaption);
-}
+    : TCardDialog(parent, 23000, entryIndex == -1 ? AddCaption : ModifyCaption,
+                  false), // only the left button: an entry has no bonus
+      Entries(entries), EntryIndex(entryIndex) {}
 
 TCardDefineEntryDialog::~TCardDefineEntryDialog() = default;
 
 void TCardDefineEntryDialog::SetupWindow() {
-    TDialogPlus::SetupWindow();
+    TCardDialog::SetupWindow();
     if (Entries == nullptr) {
         CloseWindow(IdCancel);
         return;
     }
     if (EntryIndex == -1) {
         setWindowTitle(AddCaption);
-        Card = std::make_unique<TLotteryCard>(this, CardOrigin);
+        CreateCard();
     } else {
         setWindowTitle(ModifyCaption);
         TEntryNumbers stored{};
         Entries->GetEntry(EntryIndex, stored);
         int16_t numbers[TLotteryCard::Places] = {};
         std::copy(stored.begin(), stored.end(), numbers); // an entry has no bonus
-        Card = std::make_unique<TLotteryCard>(this, CardOrigin, numbers);
+        CreateCard(numbers);
     }
 }
 
@@ -57,23 +54,6 @@ void TCardDefineEntryDialog::CmOk() {
         end != StayOpen) {
         CloseWindow(end);
     }
-}
-
-void TCardDefineEntryDialog::paintEvent(QPaintEvent* event) {
-    TDialogPlus::paintEvent(event);
-    if (Card != nullptr) {
-        QPainter painter(this);
-        Card->Draw(painter);
-    }
-}
-
-void TCardDefineEntryDialog::mousePressEvent(QMouseEvent* event) {
-    // Only the left button: an entry has no bonus.
-    if (Card != nullptr && event->button() == Qt::LeftButton) {
-        Card->MarkNumber(event->position().toPoint());
-        return;
-    }
-    TDialogPlus::mousePressEvent(event);
 }
 
 } // namespace numbora

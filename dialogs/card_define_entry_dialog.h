@@ -5,16 +5,14 @@
 // with 2 otherwise; the collection validates the numbers and says why it refuses them,
 // and the dialog then stays open with the card as the user left it.
 
+#include "dialogs/card_dialog.h"
 #include "records/entries.h"
-#include "widgets/dialog_plus.h"
-#include "widgets/lottery_card.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace numbora {
 
-class TCardDefineEntryDialog : public TDialogPlus {
+class TCardDefineEntryDialog : public TCardDialog {
     Q_OBJECT
 
 public:
@@ -22,19 +20,13 @@ public:
     TCardDefineEntryDialog(QWidget* parent, TEntries* entries, int16_t entryIndex);
     ~TCardDefineEntryDialog() override;
 
-    // The playslip, from the set-up on.
-    TLotteryCard* GetCard() const { return Card.get(); }
-
 protected:
     void SetupWindow() override;
     void CmOk() override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     TEntries* Entries;
     int16_t EntryIndex;
-    std::unique_ptr<TLotteryCard> Card;
 };
 
 } // namespace numbora

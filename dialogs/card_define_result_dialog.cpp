@@ -1,6 +1,5 @@
 #include "dialogs/card_define_result_dialog.h"
 
-#include "dialogs/card_layout.h"
 #include "dialogs/proposed_date.h"
 #include "dialogs/store_record.h"
 #include "platform/qt_message_boxes.h"
@@ -8,8 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 #include <string>
 
@@ -26,18 +23,18 @@ constexpr int DateLength = 20; // with the terminating zero: 19 characters
 
 TCardDefineResultDialog::TCardDefineResultDialog(QWidget* parent, TResults* results,
                                                  int16_t resultIndex, TEntries* entries)
-    : TDialogPlus(parent, 18000), ResultIndex(resultIndex), Results(results), Entries(entries),
+    : TCardDialog(parent, 18000, resultIndex == -1 ? AddCaption : ModifyCaption, true),
+      ResultIndex(resultIndex), Results(results), Entries(entries),
       DateText(ControlAs<QLabel>(DateTextId)), DateEdit(ControlAs<QLineEdit>(DateEditId)) {
     if (DateEdit != nullptr) {
         DateEdit->setMaxLength(DateLength - 1);
     }
-    FitAroundCard(*this, CardPlace, ResultIndex == -1 ? AddCaption : ModifyCaption);
 }
 
 TCardDefineResultDialog::~TCardDefineResultDialog() = default;
 
 void TCardDefineResultDialog::SetupWindow() {
-    TDialogPlus::SetupWindow();
+    TCardDialog::SetupWindow();
     if (Results == nullptr || DateEdit == nullptr || DateText == nullptr) {
         CloseWindow(IdCancel);
         return;
@@ -58,7 +55,7 @@ void TCardDefineResultDialog::SetupWindow() {
         Results->GetResult(ResultIndex, dateText, numbers);
         DateText->setText(QString::fromStdString(dateText));
     }
-    Card = std::make_unique<TLotteryCard>(this, CardOrigin, numbers.data());
+    CreateCard(numbers.data());
 }
 
 void TCardDefineResultDialog::CmOk() {
@@ -77,26 +74,6 @@ void TCardDefineResultDialog::CmOk() {
         end != StayOpen) {
         CloseWindow(end);
     }
-}
-
-void TCardDefineResultDialog::paintEvent(QPaintEvent* event) {
-    TDialogPlus::paintEvent(event);
-    if (Card != nullptr) {
-        QPainter painter(this);
-        Card->Draw(painter);
-    }
-}
-
-void TCardDefineResultDialog::mousePressEvent(QMouseEvent* event) {
-    if (Card != nullptr && event->button() == Qt::LeftButton) {
-        Card->MarkNumber(event->position().toPoint());
-        return;
-    }
-    if (Card != nullptr && event->button() == Qt::RightButton) {
-        Card->MarkBonus(event->position().toPoint());
-        return;
-    }
-    TDialogPlus::mousePressEvent(event);
 }
 
 } // namespace numbora

@@ -5,20 +5,18 @@
 // adding and shown when modifying. Ends with 1 when the results collection changed, then
 // having checked the regular entries against the draw, and with 2 otherwise.
 
+#include "dialogs/card_dialog.h"
 #include "records/entries.h"
 #include "records/results.h"
-#include "widgets/dialog_plus.h"
-#include "widgets/lottery_card.h"
 
 #include <cstdint>
-#include <memory>
 
 class QLabel;
 class QLineEdit;
 
 namespace numbora {
 
-class TCardDefineResultDialog : public TDialogPlus {
+class TCardDefineResultDialog : public TCardDialog {
     Q_OBJECT
 
 public:
@@ -28,13 +26,9 @@ public:
                             TEntries* entries);
     ~TCardDefineResultDialog() override;
 
-    TLotteryCard* GetCard() const { return Card.get(); }
-
 protected:
     void SetupWindow() override;
     void CmOk() override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int16_t ResultIndex;
@@ -42,7 +36,6 @@ private:
     TEntries* Entries;
     QLabel* DateText;    // 18002, shown when modifying
     QLineEdit* DateEdit; // 18001, shown when adding
-    std::unique_ptr<TLotteryCard> Card;
 };
 
 } // namespace numbora
