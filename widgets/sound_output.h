@@ -4,18 +4,12 @@
 // Qt output, qt_sound_output.h), a recorder in tests, which sees every sound that would be
 // played and when it is stopped, without a sound card. The same shape as the message boxes.
 
+#include "widgets/sound_playback.h"
 #include "widgets/wave_sound.h"
 
 #include <memory>
 
 namespace numbora {
-
-// One sound playing. Destroying it stops the sound at once, without waiting for anything,
-// and releases the output.
-class TSoundPlayback {
-public:
-    virtual ~TSoundPlayback() = default;
-};
 
 class TSoundOutput {
 public:
