@@ -65,13 +65,18 @@ QSize TLotteryCard::GetSize() const {
     return Picture.isNull() ? Surface.size() : Picture.size();
 }
 
-void TLotteryCard::MarkNumber(QPoint point) {
-    const int16_t number = HitTest(point - Origin);
-    if (number == 0) {
-        return;
-    }
-    if (number == VoidBoxHit) {
+int16_t TLotteryCard::NumberClicked(QPoint point) {
+    const int16_t hit = HitTest(point - Origin);
+    if (hit == VoidBoxHit) {
         Restore();
+        return 0;
+    }
+    return hit;
+}
+
+void TLotteryCard::MarkNumber(QPoint point) {
+    const int16_t number = NumberClicked(point);
+    if (number == 0) {
         return;
     }
     if (number == Current[BonusPlace]) {
@@ -96,12 +101,8 @@ void TLotteryCard::MarkNumber(QPoint point) {
 }
 
 void TLotteryCard::MarkBonus(QPoint point) {
-    const int16_t number = HitTest(point - Origin);
+    const int16_t number = NumberClicked(point);
     if (number == 0) {
-        return;
-    }
-    if (number == VoidBoxHit) {
-        Restore();
         return;
     }
     if (std::find(Current, Current + BonusPlace, number) != Current + BonusPlace) {

@@ -68,6 +68,9 @@ public:
     static QColor BonusColour() { return QColor(0, 255, 0); }
 
 private:
+    // The number cell under a click at `point`, or 0: for no cell, and for the VOID box,
+    // which it has answered by restoring the starting numbers.
+    int16_t NumberClicked(QPoint point);
     void ShowNow(const QRect& pictureArea);
 
     QWidget* Owner;
