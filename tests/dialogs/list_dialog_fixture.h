@@ -7,6 +7,7 @@
 #include "records/entries.h"
 #include "records/results.h"
 #include "records/winning_entries.h"
+#include "tests/dialogs/dialogs_fixture.h"
 #include "tests/platform/modal_driver.h"
 #include "tests/support/scripted_message_boxes.h"
 
@@ -51,19 +52,7 @@ protected:
     // Runs `dialog` modally, doing `steps` once it is up; `steps` closes it. Returns the end
     // code.
     template <class TDialog> int Run(TDialog& dialog, std::function<void()> steps) {
-        bool ran = false;
-        RunWhenModal([&](QWidget* modal) {
-            ran = true;
-            EXPECT_EQ(modal, &dialog);
-            steps();
-            if (dialog.isVisible()) {
-                ADD_FAILURE() << "the steps left the dialog open";
-                dialog.done(99);
-            }
-        });
-        const int code = dialog.Execute();
-        EXPECT_TRUE(ran);
-        return code;
+        return RunModal(dialog, std::move(steps));
     }
 
     static QStringList Lines(const QListWidget* list) {

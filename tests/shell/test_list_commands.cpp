@@ -5,25 +5,18 @@
 #include "dialogs/define_result_dialog.h"
 #include "dialogs/list_entries_dialog.h"
 #include "dialogs/list_results_dialog.h"
-#include "platform/menu_resource.h"
 #include "platform/resource_ids.h"
 #include "records/entries.h"
 #include "records/results.h"
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
 #include "shell/prediction_window.h"
-#include "tests/platform/modal_driver.h"
-#include "tests/support/scripted_message_boxes.h"
+#include "tests/shell/program_fixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,56 +28,20 @@ namespace {
 const char* const TwoResults = "19/11/1994,11,12,13,14,15,16,17\r\n"
                                "26/11/1994,1,2,3,4,5,6,7\r\n";
 
-class ListCommands : public testing::Test {
+class ListCommands : public TProgramTest {
 protected:
-    ListCommands() { QDir::setCurrent(Dir.path()); }
-    ~ListCommands() override { QDir::setCurrent(Previous); }
-
-    void Write(const char* name, const std::string& text) {
-        QFile file(Dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-    }
-
     // Starts the real program on the two files, in most-frequent mode.
     void StartUp(const std::string& settings = "") {
         Write("LOTTERY.LOT", TwoResults);
         Write("MINE.ENT", "1,2,3,4,5,6\r\n");
-        Write("NUMBORA.INI", "[Numbora]\r\nCalculationMode=1\r\nResultFile0=" +
-                                 Dir.filePath("LOTTERY.LOT").toStdString() + "\r\nEntryFile0=" +
-                                 Dir.filePath("MINE.ENT").toStdString() + "\r\n" + settings);
-        Frame = std::make_unique<TNumboraFrame>();
-        Frame->AssignMenu(MenuMain);
-        Frame->SetupWindow();
-        Numbora = Frame->Client();
-        QSignalSpy finished(Numbora, &TNumbora::StartupFinished);
-        Frame->show();
-        ASSERT_TRUE(finished.wait(10000));
-        Numbora->setFocus();
-    }
-
-    // Presses `key` with Ctrl on the main window; `inDialog` runs on the dialog it opens,
-    // which it must close. False when no dialog opened.
-    bool PressAndDrive(Qt::Key key, std::function<void(QWidget*)> inDialog) {
-        auto opened = std::make_shared<bool>(false);
-        RunWhenModal([opened, inDialog = std::move(inDialog)](QWidget* modal) {
-            *opened = true;
-            inDialog(modal);
-        });
-        QTest::keyClick(Numbora, key, Qt::ControlModifier);
-        return *opened;
+        StartProgram("CalculationMode=1\r\nResultFile0=" + Path("LOTTERY.LOT") +
+                     "\r\nEntryFile0=" + Path("MINE.ENT") + "\r\n" + settings);
     }
 
     std::array<int16_t, 6> Shown() const {
         return {Numbora->Prediction[0], Numbora->Prediction[1], Numbora->Prediction[2],
                 Numbora->Prediction[3], Numbora->Prediction[4], Numbora->Prediction[5]};
     }
-
-    QString Previous = QDir::currentPath();
-    QTemporaryDir Dir;
-    TScriptedMessageBoxes Boxes;
-    std::unique_ptr<TNumboraFrame> Frame;
-    TNumbora* Numbora = nullptr;
 };
 
 TEST_F(ListCommands, ADeletionInTheResultsListChangesThePredictionHoweverTheListCloses) {

@@ -5,24 +5,17 @@
 #include "dialogs/bar_chart_dialog.h"
 #include "dialogs/modify_weight_dialog.h"
 #include "dialogs/statistics_dialog.h"
-#include "platform/menu_resource.h"
 #include "platform/resource_ids.h"
 #include "records/results.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
-#include "tests/platform/modal_driver.h"
-#include "tests/support/scripted_message_boxes.h"
+#include "tests/shell/program_fixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,53 +27,13 @@ const char* const ThreeResults = "19/11/1994,1,5,9,17,33,48,12\r\n"
                                  "26/11/1994,2,5,12,18,34,47,49\r\n"
                                  "03/12/1994,3,5,13,19,35,46,21\r\n";
 
-class StatisticsCommands : public testing::Test {
+class StatisticsCommands : public TProgramTest {
 protected:
-    StatisticsCommands() { QDir::setCurrent(Dir.path()); }
-    ~StatisticsCommands() override { QDir::setCurrent(Previous); }
-
-    void Write(const char* name, const std::string& text) {
-        QFile file(Dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-    }
-    std::string Read(const char* name) {
-        QFile file(Dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
-    }
-
     // Starts the real program on `results` with the settings lines `settings`.
     void StartUp(const std::string& results, const std::string& settings) {
         Write("LOTTERY.LOT", results);
-        Write("NUMBORA.INI", "[Numbora]\r\nResultFile0=" +
-                                 Dir.filePath("LOTTERY.LOT").toStdString() + "\r\n" + settings);
-        Frame = std::make_unique<TNumboraFrame>();
-        Frame->AssignMenu(MenuMain);
-        Frame->SetupWindow();
-        Numbora = Frame->Client();
-        QSignalSpy finished(Numbora, &TNumbora::StartupFinished);
-        Frame->show();
-        ASSERT_TRUE(finished.wait(10000));
-        Numbora->setFocus();
+        StartProgram("ResultFile0=" + Path("LOTTERY.LOT") + "\r\n" + settings);
     }
-
-    // Presses `key` with Ctrl on the main window; `inDialog` runs on the dialog it opens,
-    // which it must close. False when no dialog opened.
-    bool PressAndDrive(Qt::Key key, std::function<void(QWidget*)> inDialog) {
-        auto opened = std::make_shared<bool>(false);
-        RunWhenModal([opened, inDialog = std::move(inDialog)](QWidget* modal) {
-            *opened = true;
-            inDialog(modal);
-        });
-        QTest::keyClick(Numbora, key, Qt::ControlModifier);
-        return *opened;
-    }
-
-    QString Previous = QDir::currentPath();
-    QTemporaryDir Dir;
-    TScriptedMessageBoxes Boxes;
-    std::unique_ptr<TNumboraFrame> Frame;
-    TNumbora* Numbora = nullptr;
 };
 
 TEST_F(StatisticsCommands, CtrlBChartsTheCountsWithTheirLines) {
