@@ -1,33 +1,19 @@
 // Prediction in every mode and the two forms of the pair scoring, for 100, 3000 and 32767
 // results (32767 is the most a results file can hold).
+#include "bench/support/random_draws.h"
 #include "engine/pair_scores.h"
 #include "engine/prediction.h"
 #include "engine/random_generator.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <numeric>
-#include <random>
 #include <vector>
 
 namespace numbora {
 namespace {
 
-std::vector<TResultNumbers> Draws(std::int64_t count) {
-    std::mt19937 random(1994);
-    std::array<std::int16_t, NumberCount> pool;
-    std::iota(pool.begin(), pool.end(), std::int16_t{1});
-    std::vector<TResultNumbers> results(static_cast<std::size_t>(count));
-    for (TResultNumbers& result : results) {
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::copy_n(pool.begin(), ResultPlaces, result.begin());
-        std::sort(result.begin(), result.begin() + WinningCount);
-    }
-    return results;
-}
-
 void RunPrediction(benchmark::State& state, std::int16_t mode) {
-    const std::vector<TResultNumbers> results = Draws(state.range(0));
+    const std::vector<TResultNumbers> results = bench::RandomDraws(state.range(0));
     const TEngineInput input{results, DefaultWeights, mode, true};
     TRandomGenerator random(7);
     TPairScoreTable pairScore;
@@ -55,7 +41,7 @@ void BM_RandomPrediction(benchmark::State& state) {
 
 template <void (*Scoring)(TResultList, const TWeights&, TPairScoreTable&)>
 void RunPairScores(benchmark::State& state) {
-    const std::vector<TResultNumbers> results = Draws(state.range(0));
+    const std::vector<TResultNumbers> results = bench::RandomDraws(state.range(0));
     TPairScoreTable pairScore;
     for (auto _ : state) {
         Scoring(results, DefaultWeights, pairScore);

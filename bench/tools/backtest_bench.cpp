@@ -1,32 +1,18 @@
 // The back-test in all four modes over 3000 and 32767 draws (the most a results file holds),
 // and the engine asked afresh for every prefix over 3000, to measure the two forms in one run.
+#include "bench/support/random_draws.h"
 #include "tools/backtest.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <numeric>
-#include <random>
 #include <vector>
 
 namespace numbora {
 namespace {
 
-std::vector<TResultNumbers> Draws(std::int64_t count) {
-    std::mt19937 random(1994);
-    std::array<std::int16_t, NumberCount> pool;
-    std::iota(pool.begin(), pool.end(), std::int16_t{1});
-    std::vector<TResultNumbers> draws(static_cast<std::size_t>(count));
-    for (TResultNumbers& draw : draws) {
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::copy_n(pool.begin(), ResultPlaces, draw.begin());
-        std::sort(draw.begin(), draw.begin() + WinningCount);
-    }
-    return draws;
-}
-
 template <TBacktestRun (*Run)(TResultList, const TBacktestOptions&)>
 void RunBacktestOf(benchmark::State& state) {
-    const std::vector<TResultNumbers> draws = Draws(state.range(0));
+    const std::vector<TResultNumbers> draws = bench::RandomDraws(state.range(0));
     const TBacktestOptions options;
     for (auto _ : state) {
         TBacktestRun run = Run(draws, options);
