@@ -4,7 +4,6 @@
 // names the directory to write them to (see docs/architecture.md).
 
 #include "dialogs/card_layout.h"
-#include "platform/app_setup.h"
 #include "platform/command_router.h"
 #include "platform/resource_ids.h"
 #include "records/draw_date.h"
@@ -12,58 +11,26 @@
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
 #include "tests/platform/modal_driver.h"
+#include "tests/shell/screenshot_fixture.h"
 #include "widgets/lottery_card.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QScreen>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace numbora::test {
 namespace {
 
-bool Save(const QRect& area, const QString& name) {
-    QApplication::processEvents();
-    QTest::qWait(200);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
-                                                                      area.width(), area.height());
-    return shot.save(QDir(qEnvironmentVariable("NUMBORA_SCREENSHOT_DIR")).filePath(name));
-}
+using EntryScreenshots = TScreenshotTest;
 
-TEST(EntryScreenshots, AddResultInBothInputModes) {
-    if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
-        GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
-    }
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
-    }
+TEST_F(EntryScreenshots, AddResultInBothInputModes) {
     const TDrawDate::TTodaySource previousToday =
         TDrawDate::SetTodaySource([] { return TDrawDate(5, 12, 1995); });
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QFile results(dir.filePath(QStringLiteral("LOTTERY.LOT")));
-    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
-    results.write("18/11/1995,3,11,19,27,35,43,7\r\n25/11/1995,1,2,3,4,5,7,6\r\n");
-    results.close();
-
-    SetUpApplication(*qApp);
-    TNumboraFrame frame;
-    frame.AssignMenu(MenuMain);
-    frame.AssignIcon(IconMain);
-    frame.SetupWindow();
-    TNumbora* numbora = frame.Client();
-    numbora->ResultFile[0] = results.fileName().toStdString();
-    QSignalSpy finished(numbora, &TNumbora::StartupFinished);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    QTRY_COMPARE(finished.count(), 1);
-    frame.activateWindow();
+    StartProgram(
+        Write("LOTTERY.LOT", "18/11/1995,3,11,19,27,35,43,7\r\n25/11/1995,1,2,3,4,5,7,6\r\n"));
+    TNumboraFrame& frame = *Frame;
+    TNumbora* numbora = Numbora;
     const QRect area = frame.frameGeometry();
 
     frame.Router()->Dispatch(IdInputCard);
@@ -96,7 +63,6 @@ TEST(EntryScreenshots, AddResultInBothInputModes) {
     QTest::keyClick(numbora, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(shown);
 
-    QDir::setCurrent(previous);
     TDrawDate::SetTodaySource(previousToday);
 }
 

@@ -2,23 +2,19 @@
 // the about box and the two lists, taken from the screen of a real X server. Skipped unless
 // NUMBORA_SCREENSHOT_DIR names the directory to write them to (see docs/architecture.md).
 
-#include "platform/app_setup.h"
 #include "platform/menu_resource.h"
 #include "platform/resource_ids.h"
 #include "platform/template_dialog.h"
 #include "shell/main_window.h"
 #include "shell/numbora_app.h"
 #include "shell/numbora_frame.h"
+#include "tests/shell/screenshot_fixture.h"
 #include "widgets/winning_entry_dialog.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -63,43 +59,11 @@ QByteArray SampleResults() {
     return text;
 }
 
-// The screen's pixels under `area`: popups and dialogs included.
-bool Save(const QRect& area, const QString& name) {
-    QApplication::processEvents();
-    QTest::qWait(200);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
-                                                                      area.width(), area.height());
-    const QString dir = qEnvironmentVariable("NUMBORA_SCREENSHOT_DIR");
-    return shot.save(QDir(dir).filePath(name));
-}
+using Screenshots = TScreenshotTest;
 
-TEST(Screenshots, MainWindowConfigurationMenuAndAboutBox) {
-    if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
-        GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
-    }
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
-    }
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QFile results(dir.filePath(QStringLiteral("LOTTERY.LOT")));
-    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
-    results.write(SampleResults());
-    results.close();
-
-    SetUpApplication(*qApp);
-    TNumboraFrame frame;
-    frame.AssignMenu(MenuMain);
-    frame.AssignIcon(IconMain);
-    frame.SetupWindow();
-    TNumbora* numbora = frame.Client();
-    numbora->ResultFile[0] = results.fileName().toStdString();
-    QSignalSpy finished(numbora, &TNumbora::StartupFinished);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    QTRY_COMPARE(finished.count(), 1);
-    frame.activateWindow();
+TEST_F(Screenshots, MainWindowConfigurationMenuAndAboutBox) {
+    StartProgram(Write("LOTTERY.LOT", SampleResults()));
+    TNumboraFrame& frame = *Frame;
 
     const QRect area = frame.frameGeometry();
     EXPECT_TRUE(Save(area, QStringLiteral("main_window.png")));
@@ -135,44 +99,15 @@ TEST(Screenshots, MainWindowConfigurationMenuAndAboutBox) {
     });
     frame.Router()->Dispatch(103);
     EXPECT_TRUE(shown);
-    QDir::setCurrent(previous);
 }
 
 // The lists, the statistics table, the bar chart and the weightings, each opened by its
 // command over the main window with a season of draws and a few entries loaded.
-TEST(Screenshots, ListsStatisticsAndWeightings) {
-    if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
-        GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
-    }
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
-    }
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QFile results(dir.filePath(QStringLiteral("LOTTERY.LOT")));
-    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
-    results.write(SampleResults());
-    results.close();
-    QFile entries(dir.filePath(QStringLiteral("MINE.ENT")));
-    ASSERT_TRUE(entries.open(QIODevice::WriteOnly));
-    entries.write("1,7,12,25,33,49\r\n3,5,9,18,27,41\r\n6,14,22,30,38,46\r\n"
-                  "2,11,19,28,37,44\r\n8,16,24,32,40,48\r\n");
-    entries.close();
-
-    SetUpApplication(*qApp);
-    TNumboraFrame frame;
-    frame.AssignMenu(MenuMain);
-    frame.AssignIcon(IconMain);
-    frame.SetupWindow();
-    TNumbora* numbora = frame.Client();
-    numbora->ResultFile[0] = results.fileName().toStdString();
-    numbora->EntryFile[0] = entries.fileName().toStdString();
-    QSignalSpy finished(numbora, &TNumbora::StartupFinished);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    QTRY_COMPARE(finished.count(), 1);
-    frame.activateWindow();
+TEST_F(Screenshots, ListsStatisticsAndWeightings) {
+    StartProgram(Write("LOTTERY.LOT", SampleResults()),
+                 Write("MINE.ENT", "1,7,12,25,33,49\r\n3,5,9,18,27,41\r\n6,14,22,30,38,46\r\n"
+                                   "2,11,19,28,37,44\r\n8,16,24,32,40,48\r\n"));
+    TNumboraFrame& frame = *Frame;
 
     const QRect area = frame.frameGeometry();
     struct Shot {
@@ -196,44 +131,17 @@ TEST(Screenshots, ListsStatisticsAndWeightings) {
         frame.Router()->Dispatch(shot.Command);
         EXPECT_TRUE(shown) << shot.Name;
     }
-    QDir::setCurrent(previous);
 }
 
-TEST(Screenshots, WinningEntries) {
-    if (qEnvironmentVariableIsEmpty("NUMBORA_SCREENSHOT_DIR")) {
-        GTEST_SKIP() << "NUMBORA_SCREENSHOT_DIR is not set";
-    }
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
-    }
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QFile results(dir.filePath(QStringLiteral("LOTTERY.LOT")));
-    ASSERT_TRUE(results.open(QIODevice::WriteOnly));
-    results.write("12/12/2026,1,2,3,4,5,6,7\r\n19/12/2026,5,12,20,33,41,47,9\r\n");
-    results.close();
-    QFile entries(dir.filePath(QStringLiteral("MINE.ENT")));
-    ASSERT_TRUE(entries.open(QIODevice::WriteOnly));
-    entries.write("5,12,20,33,41,9\r\n1,2,3,4,6,8\r\n3,12,17,20,25,33\r\n5,12,20,33,41,48\r\n"
-                  "1,5,10,11,13,14\r\n3,9,12,17,25,33\r\n9,12,20,33,44,45\r\n"
-                  "5,12,20,33,44,45\r\n6,7,8,10,11,13\r\n2,14,22,29,36,43\r\n");
-    entries.close();
-
-    SetUpApplication(*qApp);
+TEST_F(Screenshots, WinningEntries) {
     InstallWinningEntryDialog();
-    TNumboraFrame frame;
-    frame.AssignMenu(MenuMain);
-    frame.AssignIcon(IconMain);
-    frame.SetupWindow();
-    TNumbora* numbora = frame.Client();
-    numbora->ResultFile[0] = results.fileName().toStdString();
-    numbora->EntryFile[0] = entries.fileName().toStdString();
-    QSignalSpy finished(numbora, &TNumbora::StartupFinished);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    QTRY_COMPARE(finished.count(), 1);
-    frame.activateWindow();
+    StartProgram(
+        Write("LOTTERY.LOT", "12/12/2026,1,2,3,4,5,6,7\r\n19/12/2026,5,12,20,33,41,47,9\r\n"),
+        Write("MINE.ENT", "5,12,20,33,41,9\r\n1,2,3,4,6,8\r\n3,12,17,20,25,33\r\n"
+                          "5,12,20,33,41,48\r\n1,5,10,11,13,14\r\n3,9,12,17,25,33\r\n"
+                          "9,12,20,33,44,45\r\n5,12,20,33,44,45\r\n6,7,8,10,11,13\r\n"
+                          "2,14,22,29,36,43\r\n"));
+    TNumboraFrame& frame = *Frame;
 
     // The results list, with the newest draw selected, checks the entries against it.
     bool shown = false;
@@ -254,7 +162,6 @@ TEST(Screenshots, WinningEntries) {
     frame.Router()->Dispatch(109);
     EXPECT_TRUE(shown);
     SetWinningEntriesDialog({});
-    QDir::setCurrent(previous);
 }
 
 } // namespace
