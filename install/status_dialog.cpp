@@ -18,6 +18,19 @@ TStatusDialog::TStatusDialog(QWidget* parent)
 TStatusDialog::~TStatusDialog() = default;
 
 void TStatusDialog::Present() {
+    // Its owner, the installation dialog, is hidden while the files are handled. The window
+    // manager keeps a dialog above the window it belongs to only while that one is shown: without
+    // this, the first message box raises the blue background over the status for the rest of
+    // the installation.
+    QWidget* owner = parentWidget();
+    while (owner != nullptr && !owner->isVisible()) {
+        owner = owner->parentWidget();
+    }
+    if (owner != nullptr) {
+        winId();
+        owner->window()->winId();
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     Create();
     // The work that follows keeps the event loop busy: the window must be up and drawn first.
     QElapsedTimer waited;

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace numbora::test {
 namespace {
@@ -117,6 +118,16 @@ TEST_F(TInstallWindows, TheStatusDialogShowsWhatIsDoneAndStaysOnEscape) {
 
     QTest::keyClick(&status, Qt::Key_Escape);
     EXPECT_TRUE(status.isVisible());
+}
+
+// The installation dialog is hidden while the status shows: the status belongs to the visible
+// background instead, so a message box that raises the background leaves the status above it.
+TEST_F(TInstallWindows, TheStatusOfAHiddenInstallDialogStaysWithTheBackground) {
+    TInstallDialog dialog(Frame.get());
+    TStatusDialog status(&dialog);
+    status.Present();
+    ASSERT_NE(status.windowHandle(), nullptr);
+    EXPECT_EQ(status.windowHandle()->transientParent(), Frame->windowHandle());
 }
 
 TEST_F(TInstallWindows, TheBackgroundIsBlueOverTheWholeScreen) {
