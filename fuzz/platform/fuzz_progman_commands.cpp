@@ -3,6 +3,7 @@
 // line, a string value or a file name, keeps to the rules of its file, and a command line's
 // words quoted again read back the same.
 
+#include "fuzz/fuzz_check.h"
 #include "platform/desktop_entry_text.h"
 #include "platform/progman_commands.h"
 #include "tests/support/desktop_entry_reader.h"
@@ -13,14 +14,6 @@
 #include <string_view>
 
 using namespace numbora;
-
-#define NUMBORA_FUZZ_CHECK(condition)                                                              \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__);    \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

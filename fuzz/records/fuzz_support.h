@@ -3,6 +3,7 @@
 // What the fuzz targets share: quiet message boxes that answer like a user who never
 // retries, and a scratch directory for the files a target reads and writes.
 
+#include "fuzz/fuzz_check.h"
 #include "platform/message_box.h"
 
 #include <cstdint>
@@ -58,14 +59,5 @@ inline std::string WriteScratch(const char* name, const uint8_t* data, size_t si
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }
-
-// Stops the run with a message when an accepted record breaks the rules.
-#define NUMBORA_FUZZ_CHECK(condition)                                                              \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__);    \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 } // namespace numbora::fuzz

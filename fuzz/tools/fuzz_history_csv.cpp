@@ -2,6 +2,7 @@
 // results file can hold, one per date, and every row must be accounted for with a line of
 // the text. Every field is also put to the date recognition on its own.
 
+#include "fuzz/fuzz_check.h"
 #include "tools/date_recognition.h"
 #include "tools/draw_history.h"
 
@@ -11,14 +12,6 @@
 #include <set>
 #include <string_view>
 #include <tuple>
-
-#define NUMBORA_FUZZ_CHECK(condition)                                                              \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #condition, __FILE__, __LINE__);    \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 using namespace numbora;
 
