@@ -7,10 +7,11 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev libgl-dev
     libmspack-dev libcanberra-dev libsndfile1-dev
-    libcsv-dev libboost-dev qt6-charts-dev libqt6opengl6-dev
+    libcsv-dev libboost-dev qt6-charts-dev libqt6opengl6-dev libcli11-dev nlohmann-json3-dev
     fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-14-dev clang-format clang-tidy
+    lintian scdoc mandoc man-db
     desktop-file-utils appstream libglib2.0-bin python3-xdg xvfb xauth openbox x11-utils xdotool
 )
 
