@@ -18,43 +18,34 @@ if(NUMBORA_SANITIZE)
     target_link_options(numbora_common INTERFACE -fsanitize=address,undefined)
 endif()
 
-# numbora_add_gtest(<name> SOURCES ... LIBS ...): one GoogleTest executable, its cases
-# registered with CTest. Widget tests run on the offscreen platform in a fixed locale.
+# numbora_add_gtest(<name> LABEL core|gui SOURCES ... LIBS ...): one GoogleTest executable, its
+# cases registered with CTest under the label (`ctest -L core` runs the Qt-free core's tests
+# alone). Widget tests run on the offscreen platform. (gtest_discover_tests hands its properties
+# on as a plain list, so ENVIRONMENT can carry one variable only.)
 function(numbora_add_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_LABEL MATCHES "^(core|gui)$")
+        message(FATAL_ERROR "numbora_add_gtest(${name}): LABEL must be core or gui")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE numbora_common ${ARG_LIBS} GTest::gtest GTest::gmock)
     gtest_discover_tests(${name}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1"
+        PROPERTIES
+            LABELS ${ARG_LABEL}
+            ENVIRONMENT QT_QPA_PLATFORM=offscreen
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# numbora_add_gtest_per_file(<prefix> LIBS ...): one GoogleTest program per test_*.cpp of the
-# calling folder, named <prefix>_<file>, so widget and window tests stay apart. The names of the
-# programs are left in <prefix>_TEST_TARGETS.
+# numbora_add_gtest_per_file(<prefix> LABEL core|gui SOURCES test_*.cpp... LIBS ...): one
+# GoogleTest program per source, named <prefix>_<file>, so widget and window tests stay apart.
+# The names of the programs are left in <prefix>_TEST_TARGETS.
 function(numbora_add_gtest_per_file prefix)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
     set(targets)
-    foreach(source ${sources})
+    foreach(source ${ARG_SOURCES})
         get_filename_component(name ${source} NAME_WE)
-        numbora_add_gtest(${prefix}_${name} SOURCES ${source} LIBS ${ARG_LIBS})
+        numbora_add_gtest(${prefix}_${name} LABEL ${ARG_LABEL} SOURCES ${source} LIBS ${ARG_LIBS})
         list(APPEND targets ${prefix}_${name})
     endforeach()
     set(${prefix}_TEST_TARGETS ${targets} PARENT_SCOPE)
-endfunction()
-
-# numbora_link_later(<target> <lib>...): links <target> publicly with each <lib> that exists
-# once the whole tree is configured, so a folder may name libraries of folders that are
-# configured after it (or are not built in this configuration).
-function(numbora_link_later target)
-    cmake_language(EVAL CODE "
-        cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _numbora_link_existing ${target} ${ARGN})")
-endfunction()
-function(_numbora_link_existing target)
-    foreach(lib ${ARGN})
-        if(TARGET ${lib})
-            target_link_libraries(${target} PUBLIC ${lib})
-        endif()
-    endforeach()
 endfunction()

@@ -1,6 +1,6 @@
 #include "records/entries.h"
 
-#include "platform/text_helpers.h"
+#include "platform/core/text_helpers.h"
 #include "records/record_text.h"
 #include "records/results.h"
 

@@ -4,7 +4,7 @@
 // most one per date. Every result that enters it, typed or read, is validated here, and
 // the collection reports every refusal and failure to the user itself.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 #include "records/record_file.h"
 #include "records/result.h"
 #include "records/sorted_array.h"

@@ -3,7 +3,7 @@
 // The message boxes of the records library, for a command-line program: each box becomes a
 // line on standard error, answered as a user who never retries would answer it.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 #include <ostream>
 #include <string>

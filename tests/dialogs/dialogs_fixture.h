@@ -9,7 +9,7 @@
 #include "records/entries.h"
 #include "records/results.h"
 #include "records/winning_entries.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QDir>
@@ -82,22 +82,14 @@ private:
     TWinningEntriesDialog PreviousWinning;
 };
 
-// Runs the dialog modally with `steps` done on it once it is open; `steps` ends it (a
-// dialog they leave open fails the test and is closed with 99). Returns the end code.
-inline int RunModal(TTemplateDialog& dialog, std::function<void()> steps) {
-    bool ran = false;
-    RunWhenModal([&](QWidget* modal) {
-        ran = true;
-        EXPECT_EQ(modal, &dialog);
-        steps();
-        if (dialog.isVisible()) {
-            ADD_FAILURE() << "the steps left the dialog open";
-            dialog.done(99);
-        }
-    });
-    const int code = dialog.Execute();
-    EXPECT_TRUE(ran);
-    return code;
+// Runs the dialog modally with `steps` done on it once it is open; `steps` ends it (see
+// test::RunModal for a dialog that never opens or is left open). Returns the end code.
+inline int RunModal(TTemplateDialog& dialog, const std::function<void()>& steps) {
+    return test::RunModal([&] { return dialog.Execute(); },
+                          [&](QWidget* modal) {
+                              EXPECT_EQ(modal, &dialog);
+                              steps();
+                          });
 }
 
 // The box and sound of input the collection refuses.

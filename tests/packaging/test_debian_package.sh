@@ -22,9 +22,11 @@ LC_ALL=C sort "$here/installed_files.txt" | diff -u - "$out/found.txt" ||
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1 libmspack0 \
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1 \
     libc6 libstdc++6; do
     echo "$names" | grep -Fqx "$package" || fail "no dependency on $package"
 done
+# The LZ expansion is the installer's alone; the packaged programs do not link it.
+echo "$names" | grep -Fqx libmspack0 && fail "a dependency on libmspack0"
 [ "$(dpkg-deb -f "$deb" Package)" = numbora ] || fail "the package is not named numbora"
 [ "$(dpkg-deb -f "$deb" Version)" = 2.0 ] || fail "the package's version is not 2.0"

@@ -4,8 +4,8 @@
 // "today", and shorthands for the boxes the collections show.
 
 #include "records/draw_date.h"
-#include "tests/records/temp_dir.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <string>

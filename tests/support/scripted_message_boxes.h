@@ -5,7 +5,7 @@
 // answer queued fails the running test (an unexpected question) and is answered Cancel.
 // Installed for its lifetime.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 #include <deque>
 #include <initializer_list>

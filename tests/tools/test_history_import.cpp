@@ -1,7 +1,7 @@
 // numbora-import on small histories made here: each file checked byte for byte against the
 // results file it must give, with every skipped row's line and reason.
 
-#include "tests/records/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/import_command.h"
 
 #include <algorithm>
