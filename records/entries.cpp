@@ -150,6 +150,7 @@ bool TEntries::ValidateEntry(TWindowHandle owner, int64_t line, const TEntryNumb
 }
 
 bool TEntries::AddEntry(TWindowHandle owner, const TEntryNumbers& numbers) {
+    constexpr const char* AddCaption = "Numbora - Add Entry";
     if (!Items) {
         return false;
     }
@@ -158,7 +159,7 @@ bool TEntries::AddEntry(TWindowHandle owner, const TEntryNumbers& numbers) {
         MessageBox(owner,
                    "Cannot add entry: an entries file holds at most " + std::to_string(MaxRecords) +
                        " entries.",
-                   "Numbora - Add Entry", TIcon::Exclamation, TButtons::Ok);
+                   AddCaption, TIcon::Exclamation, TButtons::Ok);
         return false;
     }
     if (!ValidateEntry(owner, 0, numbers, HasEntry(numbers))) {
@@ -168,8 +169,7 @@ bool TEntries::AddEntry(TWindowHandle owner, const TEntryNumbers& numbers) {
         Items->Add(TEntry(numbers));
     } catch (const std::bad_alloc&) {
         MessageBeep(TIcon::Stop);
-        MessageBox(owner, "Not enough memory to add entry.", "Numbora - Add Entry", TIcon::Stop,
-                   TButtons::Ok);
+        MessageBox(owner, "Not enough memory to add entry.", AddCaption, TIcon::Stop, TButtons::Ok);
         return false;
     }
     MarkChanged(owner);

@@ -208,6 +208,7 @@ bool TResults::ConfirmDate(TWindowHandle owner, const char* question, const TDra
 
 bool TResults::AddResult(TWindowHandle owner, std::string_view dateText,
                          const TResultNumbers& numbers, bool askAboutDate) {
+    constexpr const char* AddCaption = "Numbora - Add Lottery Result";
     if (!Items) {
         return false;
     }
@@ -216,7 +217,7 @@ bool TResults::AddResult(TWindowHandle owner, std::string_view dateText,
         MessageBox(owner,
                    "Cannot add result: a results file holds at most " + std::to_string(MaxRecords) +
                        " results.",
-                   "Numbora - Add Lottery Result", TIcon::Exclamation, TButtons::Ok);
+                   AddCaption, TIcon::Exclamation, TButtons::Ok);
         return false;
     }
     TDrawDate date(dateText);
@@ -228,8 +229,8 @@ bool TResults::AddResult(TWindowHandle owner, std::string_view dateText,
         Items->Add(TResult(date, numbers));
     } catch (const std::bad_alloc&) {
         MessageBeep(TIcon::Stop);
-        MessageBox(owner, "Not enough memory to add result.", "Numbora - Add Lottery Result",
-                   TIcon::Stop, TButtons::Ok);
+        MessageBox(owner, "Not enough memory to add result.", AddCaption, TIcon::Stop,
+                   TButtons::Ok);
         return false;
     }
     MarkChanged(owner);
