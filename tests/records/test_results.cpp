@@ -91,6 +91,11 @@ const TReadCase ReadCases[] = {
      {{"Invalid or missing number", 1},
       {"Invalid or missing number", 2},
       {"Invalid or missing number", 3}}},
+    // A minus sign is read, never dropped: -7 is no 7.
+    {"NegativeNumberRefused",
+     "19/11/1994,-7,1,2,3,4,5,6\n26/11/1994,1,2,3,4,5,6,-7\n" + Valid,
+     {"7/1/1995,1,2,3,4,5,6,7"},
+     {{"Invalid or missing number", 1}, {"Invalid or missing number", 2}}},
     {"DuplicateBeforeInvalid",
      "19/11/1994,1,1,0,2,3,4,5\n" + Valid,
      {"7/1/1995,1,2,3,4,5,6,7"},
