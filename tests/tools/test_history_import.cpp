@@ -358,6 +358,30 @@ TEST(HistoryImport, ArgumentsAndFilesThatCannotBeUsed) {
         << "no temporary file is left behind";
 }
 
+TEST(HistoryImport, NeverWritesOverItsHistory) {
+    test::TTempDir dir;
+    const std::string csv = "1994-12-10,20,21,22,23,24,25,26\n";
+    const std::string history = dir.Write("h.csv", csv);
+    std::filesystem::create_hard_link(history, dir.Path("linked.csv"));
+    std::filesystem::create_symlink(history, dir.Path("pointer.csv"));
+    for (const std::string& output :
+         {history, dir.Path("linked.csv"), dir.Path("pointer.csv"), dir.Path("./h.csv")}) {
+        SCOPED_TRACE(output);
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, std::vector<std::string>{"--merge"}}) {
+            std::vector<std::string> arguments = {history, "-o", output};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            const TImportRun run = Import(arguments);
+            EXPECT_EQ(run.Status, ImportNothingWritten);
+            EXPECT_EQ(run.Err, "numbora-import: history " + history + " and -o " + output +
+                                   " are the same file; nothing was written\n");
+            EXPECT_EQ(run.Out, "");
+            EXPECT_EQ(dir.Read("h.csv"), csv);
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 3);
+}
+
 TEST(HistoryImport, Help) {
     const TImportRun run = Import({"--help"});
     EXPECT_EQ(run.Status, 0);
