@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 namespace numbora {
 namespace {
@@ -218,9 +219,26 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     std::stable_sort(
         refusals.begin(), refusals.end(),
         [](const THistoryRefusal& a, const THistoryRefusal& b) { return a.Line < b.Line; });
+    // Each row's messages in line order, a refusal before a warning of the same line.
+    std::vector<std::pair<const THistoryRefusal*, const char*>> messages;
     for (const THistoryRefusal& refusal : refusals) {
-        err << Program << ": " << parsed.History << ":" << refusal.Line
-            << ": skipped: " << refusal.Reason << '\n';
+        messages.emplace_back(&refusal, "skipped");
+    }
+    // A row that the results file refused after all is only reported as skipped.
+    std::set<int64_t> skippedLines;
+    for (const THistoryRefusal& refusal : refusals) {
+        skippedLines.insert(refusal.Line);
+    }
+    for (const THistoryRefusal& warning : history.Warnings) {
+        if (skippedLines.count(warning.Line) == 0) {
+            messages.emplace_back(&warning, "warning");
+        }
+    }
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const auto& a, const auto& b) { return a.first->Line < b.first->Line; });
+    for (const auto& [message, kind] : messages) {
+        err << Program << ": " << parsed.History << ":" << message->Line << ": " << kind << ": "
+            << message->Reason << '\n';
     }
     const int64_t skipped = static_cast<int64_t>(refusals.size());
     const int16_t added = static_cast<int16_t>(results.GetCount() - before);
