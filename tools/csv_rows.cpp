@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <csv.h>
 #include <new>
 #include <string>
@@ -84,14 +85,17 @@ void EndOfRow(int, void* state) {
 // The length of the physical line at the start of `text`, its line end included: LF,
 // CR LF or a lone CR.
 size_t LineLength(std::string_view text) {
-    size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-        return text.size();
+    // memchr twice rather than find_first_of, which is many times slower on a long line.
+    const void* lf = std::memchr(text.data(), '\n', text.size());
+    const size_t beforeLf = lf != nullptr
+                                ? static_cast<size_t>(static_cast<const char*>(lf) - text.data())
+                                : text.size();
+    const void* cr = std::memchr(text.data(), '\r', beforeLf);
+    if (cr == nullptr) {
+        return lf != nullptr ? beforeLf + 1 : text.size();
     }
-    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
-        return end + 2;
-    }
-    return end + 1;
+    const size_t end = static_cast<size_t>(static_cast<const char*>(cr) - text.data());
+    return end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
 }
 
 bool StartParser(csv_parser& parser, char delimiter) {
@@ -116,10 +120,17 @@ char GuessCsvDelimiter(std::string_view text) {
         std::array<int, candidates.size()> counts{};
         bool quoted = false;
         for (char c : line) {
-            if (c == '"') {
+            switch (c) {
+            case '"':
                 quoted = !quoted;
-            } else if (size_t at = candidates.find(c); !quoted && at != std::string_view::npos) {
-                ++counts[at];
+                break;
+            case ',':
+            case ';':
+            case '\t':
+                counts[candidates.find(c)] += quoted ? 0 : 1;
+                break;
+            default:
+                break;
             }
         }
         const auto most = std::max_element(counts.begin(), counts.end());

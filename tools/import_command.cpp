@@ -34,7 +34,8 @@ constexpr const char* Description =
     "\"Num6\",\n"
     "\"Ball 1\", \"Number Drawn 1\"..., \"Bonus\" or \"Bonus Ball\"); other columns are ignored.\n"
     "Without a header each row gives its first date, then the next six numbers and the bonus.\n"
-    "Fields are separated by commas, or by semicolons or tabs where the first line has those.";
+    "Fields are separated by commas, or by semicolons or tabs where the first line has those.\n"
+    "A two-digit year is 1970 to 2069: 70 is 1970, 69 is 2069.";
 
 constexpr const char* Footer =
     "Every row that cannot be taken is reported with its line and the reason, and skipped.\n"
