@@ -116,7 +116,7 @@ void TEntries::ReadEntriesFromFile(TWindowHandle owner) {
 }
 
 int16_t TEntries::GetCount() const {
-    return Items ? static_cast<int16_t>(Items->GetCount()) : 0;
+    return Items ? static_cast<int16_t>(Items->GetCount()) : int16_t{0};
 }
 
 bool TEntries::GetEntry(int position, TEntryNumbers& numbers) const {

@@ -119,7 +119,7 @@ void TResults::ReadResultsFromFile(TWindowHandle owner) {
 }
 
 int16_t TResults::GetCount() const {
-    return Items ? static_cast<int16_t>(Items->GetCount()) : 0;
+    return Items ? static_cast<int16_t>(Items->GetCount()) : int16_t{0};
 }
 
 const TResult* TResults::GetResultAt(int position) const {
@@ -201,7 +201,7 @@ bool TResults::ValidateResult(TWindowHandle owner, TMode mode, int64_t line, con
     return true;
 }
 
-bool TResults::ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date) const {
+bool TResults::ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date) {
     std::string text = question;
     text.replace(text.find("%s"), 2, date.Format(TDateForm::ShortForm));
     MessageBeep(TIcon::Exclamation);

@@ -58,7 +58,7 @@ private:
     void ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const;
     bool ValidateResult(TWindowHandle owner, TMode mode, int64_t line, const TDrawDate& date,
                         const TResultNumbers& numbers, bool askAboutDate, bool stored) const;
-    bool ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date) const;
+    static bool ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date);
 
     std::unique_ptr<TSortedArray<TResult>> Items;
 };

@@ -19,7 +19,7 @@ public:
     TConsoleMessageBoxes(const TConsoleMessageBoxes&) = delete;
     TConsoleMessageBoxes& operator=(const TConsoleMessageBoxes&) = delete;
 
-    void Beep(TIcon) override {}
+    void Beep(TIcon /*icon*/) override {}
     TAnswer Show(TWindowHandle owner, const std::string& text, const std::string& caption,
                  TIcon icon, TButtons buttons) override;
 
