@@ -6,9 +6,17 @@
 
 namespace numbora {
 
-inline QString AddEntryCaption() { return QStringLiteral("Numbora - Add Entry"); }
-inline QString ModifyEntryCaption() { return QStringLiteral("Numbora - Modify Entry"); }
-inline QString AddResultCaption() { return QStringLiteral("Numbora - Add Lottery Result"); }
-inline QString ModifyResultCaption() { return QStringLiteral("Numbora - Modify Lottery Result"); }
+inline QString AddEntryCaption() {
+    return QStringLiteral("Numbora - Add Entry");
+}
+inline QString ModifyEntryCaption() {
+    return QStringLiteral("Numbora - Modify Entry");
+}
+inline QString AddResultCaption() {
+    return QStringLiteral("Numbora - Add Lottery Result");
+}
+inline QString ModifyResultCaption() {
+    return QStringLiteral("Numbora - Modify Lottery Result");
+}
 
 } // namespace numbora
