@@ -12,6 +12,7 @@
 #include "shell/numbora_frame.h"
 #include "tests/shell/screenshot_fixture.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/scoped_seam.h"
 #include "widgets/lottery_card.h"
 
 #include <QApplication>
@@ -25,8 +26,7 @@ namespace {
 using EntryScreenshots = TScreenshotTest;
 
 TEST_F(EntryScreenshots, AddResultInBothInputModes) {
-    const TDrawDate::TTodaySource previousToday =
-        TDrawDate::SetTodaySource([] { return TDrawDate(5, 12, 1995); });
+    const TScopedSeam today(TDrawDate::SetTodaySource, [] { return TDrawDate(5, 12, 1995); });
     StartProgram(
         Write("LOTTERY.LOT", "18/11/1995,3,11,19,27,35,43,7\r\n25/11/1995,1,2,3,4,5,7,6\r\n"));
     TNumboraFrame& frame = *Frame;
@@ -67,8 +67,6 @@ TEST_F(EntryScreenshots, AddResultInBothInputModes) {
                        QTest::keyClick(modal, Qt::Key_Escape);
                    });
     EXPECT_TRUE(shown);
-
-    TDrawDate::SetTodaySource(previousToday);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/qt_message_boxes.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/scoped_seam.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -71,12 +72,11 @@ TEST(QtMessageBoxes, ShowTheBoxOwnedByTheWindowAndReturnThePressedButton) {
 }
 
 TEST(QtMessageBoxes, InstallMakesThemTheProgramsBoxes) {
-    TMessageBoxes* previous = SetMessageBoxes(nullptr);
+    const test::TScopedSeam none(SetMessageBoxes, nullptr);
     InstallQtMessageBoxes();
     EXPECT_NE(dynamic_cast<TQtMessageBoxes*>(&MessageBoxes()), nullptr);
     // Sounds never fail loudly, with or without a sound server.
     MessageBeep(TIcon::Information);
-    SetMessageBoxes(previous);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // files in a temporary directory (missing file, replacing, the Retry/Cancel question).
 
 #include "shell/configuration/configuration_file.h"
+#include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QDir>
@@ -254,9 +255,7 @@ TEST(ConfigurationFile, LivesInTheCurrentDirectory) {
 // Answers the write-failure question, making the directory on the first Retry.
 class TRetryingBoxes final : public TMessageBoxes {
 public:
-    explicit TRetryingBoxes(std::function<TAnswer()> answer)
-        : Answer(std::move(answer)), Previous(SetMessageBoxes(this)) {}
-    ~TRetryingBoxes() override { SetMessageBoxes(Previous); }
+    explicit TRetryingBoxes(std::function<TAnswer()> answer) : Answer(std::move(answer)) {}
     void Beep(TIcon kind) override { Events.push_back(test::Beep(kind)); }
     TAnswer Show(TWindowHandle owner, const std::string& text, const std::string& caption,
                  TIcon icon, TButtons buttons) override {
@@ -269,7 +268,7 @@ public:
 
 private:
     std::function<TAnswer()> Answer;
-    TMessageBoxes* Previous;
+    test::TScopedSeam<TMessageBoxes*> Installed{SetMessageBoxes, this};
 };
 
 TEST(ConfigurationFile, UnwritableFileAsksToRetry) {

@@ -3,6 +3,7 @@
 // What the win-sound tests share: a sound output that records what would be played and
 // when it stops, installed for its lifetime, and small wave files written by libsndfile.
 
+#include "tests/support/scoped_seam.h"
 #include "widgets/win/sound_output.h"
 
 #include <cmath>
@@ -20,8 +21,8 @@ public:
         bool Stopped = false;
     };
 
-    TRecordingSoundOutput() : Previous(SetSoundOutput(this)) {}
-    ~TRecordingSoundOutput() override { SetSoundOutput(Previous); }
+    TRecordingSoundOutput() = default;
+    ~TRecordingSoundOutput() override = default;
     TRecordingSoundOutput(const TRecordingSoundOutput&) = delete;
     TRecordingSoundOutput& operator=(const TRecordingSoundOutput&) = delete;
 
@@ -40,7 +41,7 @@ private:
         ~TPlayback() override { Play->Stopped = true; }
         std::shared_ptr<TPlay> Play;
     };
-    TSoundOutput* Previous;
+    TScopedSeam<TSoundOutput*> Installed{SetSoundOutput, this};
 };
 
 // The test tone: a square wave at half the full scale, 20 frames per period, the same on
