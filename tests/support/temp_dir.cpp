@@ -9,7 +9,7 @@
 namespace numbora::test {
 
 TTempDir::TTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "numbora-records-XXXXXX");
+    std::string pattern = (std::filesystem::temp_directory_path() / "numbora-test-XXXXXX");
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (mkdtemp(name.data()) == nullptr) {

@@ -4,6 +4,7 @@
 
 #include "install/lz/lz_expand.h"
 #include "install/lz/szdd_compressor.h"
+#include "tests/support/temp_dir.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -37,24 +38,14 @@ TBytes Text(const std::string& text) {
     return TBytes(text.begin(), text.end());
 }
 
-class TScratch {
+// The test's directory, with the bytes of its files.
+class TScratch : public test::TTempDir {
 public:
-    TScratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "numbora-lz-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        Root = pattern;
-    }
     ~TScratch() {
         std::error_code error;
-        std::filesystem::permissions(Root, std::filesystem::perms::owner_all, error);
-        std::filesystem::remove_all(Root, error);
+        std::filesystem::permissions(Dir(), std::filesystem::perms::owner_all, error);
     }
-    TScratch(const TScratch&) = delete;
-    TScratch& operator=(const TScratch&) = delete;
 
-    std::string Path(const std::string& name) const { return (Root / name).string(); }
     std::string Write(const std::string& name, const TBytes& data) const {
         std::ofstream out(Path(name), std::ios::binary);
         out.write(reinterpret_cast<const char*>(data.data()),
@@ -67,13 +58,12 @@ public:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Root)) {
+        for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
             names.push_back(entry.path().filename().string());
         }
         std::sort(names.begin(), names.end());
         return names;
     }
-    std::filesystem::path Root;
 };
 
 TEST(SzddCompressor, ExpandsBackToEveryByte) {
@@ -217,16 +207,16 @@ TEST(LzCopyFile, AFailedCopyLeavesTheOldDestinationAndNoHalfFile) {
               TLzResult::Broken);
     EXPECT_EQ(LzCopyFile(scratch.Path("MISSING"), scratch.Path("numbora"), 0755),
               TLzResult::SourceUnreadable);
-    EXPECT_EQ(LzCopyFile(scratch.Root.string(), scratch.Path("numbora"), 0755),
+    EXPECT_EQ(LzCopyFile(scratch.Dir().string(), scratch.Path("numbora"), 0755),
               TLzResult::SourceUnreadable); // a directory is no source
     EXPECT_TRUE(scratch.Read("numbora") == old);
     EXPECT_EQ(scratch.Names(), (std::vector<std::string>{"HEAD.EX_", "TRUNC.EX_", "numbora"}));
 
     // A destination directory that may not be written.
-    std::filesystem::create_directory(scratch.Root / "locked");
+    std::filesystem::create_directory(scratch.Dir() / "locked");
     scratch.Write("locked/numbora", old);
-    std::filesystem::permissions(scratch.Root / "locked", std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(scratch.Dir() / "locked", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_exec);
     scratch.Write("GOOD.EX_", CompressSzdd(data, 'E'));
     if (access(scratch.Path("locked").c_str(), W_OK) != 0) { // root may write anywhere
         EXPECT_EQ(LzCopyFile(scratch.Path("GOOD.EX_"), scratch.Path("locked/numbora"), 0755),
