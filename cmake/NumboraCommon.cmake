@@ -18,43 +18,99 @@ if(NUMBORA_SANITIZE)
     target_link_options(numbora_common INTERFACE -fsanitize=address,undefined)
 endif()
 
-# numbora_add_gtest(<name> SOURCES ... LIBS ...): one GoogleTest executable, its cases
-# registered with CTest. Widget tests run on the offscreen platform in a fixed locale.
+# numbora_add_gtest(<name> LABEL core|gui SOURCES ... LIBS ...): one GoogleTest executable, its
+# cases registered with CTest under the label (`ctest -L core` runs the Qt-free core's tests
+# alone). Widget tests run on the offscreen platform. (gtest_discover_tests hands its properties
+# on as a plain list, so ENVIRONMENT can carry one variable only.)
 function(numbora_add_gtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    if(NOT ARG_LABEL MATCHES "^(core|gui)$")
+        message(FATAL_ERROR "numbora_add_gtest(${name}): LABEL must be core or gui")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE numbora_common ${ARG_LIBS} GTest::gtest GTest::gmock)
     gtest_discover_tests(${name}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1"
+        PROPERTIES
+            LABELS ${ARG_LABEL}
+            ENVIRONMENT QT_QPA_PLATFORM=offscreen
         DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# numbora_add_gtest_per_file(<prefix> LIBS ...): one GoogleTest program per test_*.cpp of the
-# calling folder, named <prefix>_<file>, so widget and window tests stay apart. The names of the
-# programs are left in <prefix>_TEST_TARGETS.
+# numbora_add_gtest_per_file(<prefix> LABEL core|gui SOURCES test_*.cpp... LIBS ...): one
+# GoogleTest program per source, named <prefix>_<file>, so widget and window tests stay apart.
+# The names of the programs are left in <prefix>_TEST_TARGETS.
 function(numbora_add_gtest_per_file prefix)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+    cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
     set(targets)
-    foreach(source ${sources})
+    foreach(source ${ARG_SOURCES})
         get_filename_component(name ${source} NAME_WE)
-        numbora_add_gtest(${prefix}_${name} SOURCES ${source} LIBS ${ARG_LIBS})
+        numbora_add_gtest(${prefix}_${name} LABEL ${ARG_LABEL} SOURCES ${source} LIBS ${ARG_LIBS})
         list(APPEND targets ${prefix}_${name})
     endforeach()
     set(${prefix}_TEST_TARGETS ${targets} PARENT_SCOPE)
 endfunction()
 
-# numbora_link_later(<target> <lib>...): links <target> publicly with each <lib> that exists
-# once the whole tree is configured, so a folder may name libraries of folders that are
-# configured after it (or are not built in this configuration).
-function(numbora_link_later target)
-    cmake_language(EVAL CODE "
-        cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _numbora_link_existing ${target} ${ARGN})")
-endfunction()
-function(_numbora_link_existing target)
-    foreach(lib ${ARGN})
-        if(TARGET ${lib})
-            target_link_libraries(${target} PUBLIC ${lib})
+# numbora_check_links(<target> NOT <lib>...): stops the configuration when <target> links any
+# <lib>, directly or through the libraries it links, so a layer cannot quietly reach past the
+# ones it uses.
+function(_numbora_linked_closure target out)
+    set(seen ${${out}})
+    get_target_property(type ${target} TYPE)
+    set(links)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(direct ${target} LINK_LIBRARIES)
+        if(direct)
+            list(APPEND links ${direct})
+        endif()
+    endif()
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+        list(APPEND links ${interface})
+    endif()
+    foreach(link ${links})
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        if(TARGET ${link} AND NOT link IN_LIST seen)
+            list(APPEND seen ${link})
+            set(${out} ${seen})
+            _numbora_linked_closure(${link} ${out})
+            set(seen ${${out}})
         endif()
     endforeach()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+function(numbora_check_links target)
+    cmake_parse_arguments(ARG "" "" "NOT" ${ARGN})
+    set(linked)
+    _numbora_linked_closure(${target} linked)
+    foreach(lib ${ARG_NOT})
+        if(lib IN_LIST linked)
+            message(FATAL_ERROR "${target} links ${lib}, which it must not")
+        endif()
+    endforeach()
+endfunction()
+
+# numbora_add_window_manager_test(<name> <test program> [SCREENSHOTS] [TIMEOUT <s>] [ARGS ...]):
+# runs the program once more on a private X server with openbox (tests/shell/
+# with_window_manager.sh), one such test at a time. With SCREENSHOTS the program writes its
+# screenshots into the build tree (never into docs/), and a skipped one fails the test. Nothing
+# is added where xvfb-run, openbox or xprop is missing.
+find_program(XVFB_RUN xvfb-run)
+find_program(OPENBOX openbox)
+find_program(XPROP xprop)
+function(numbora_add_window_manager_test name program)
+    cmake_parse_arguments(ARG "SCREENSHOTS" "TIMEOUT" "ARGS" ${ARGN})
+    if(NOT (XVFB_RUN AND OPENBOX AND XPROP))
+        return()
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            ${PROJECT_SOURCE_DIR}/tests/shell/with_window_manager.sh $<TARGET_FILE:${program}>
+            ${ARG_ARGS})
+    set(environment "LANG=C.UTF-8;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+    if(ARG_SCREENSHOTS)
+        list(PREPEND environment "NUMBORA_SCREENSHOT_DIR=${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "SKIPPED")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT}
+        RESOURCE_LOCK xvfb LABELS gui)
 endfunction()

@@ -1,5 +1,6 @@
 #include "dialogs/card_define_entry_dialog.h"
 
+#include "dialogs/input_captions.h"
 #include "dialogs/store_record.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
@@ -7,16 +8,10 @@
 #include <algorithm>
 
 namespace numbora {
-namespace {
-
-const QString AddCaption = QStringLiteral("Numbora - Add Entry");
-const QString ModifyCaption = QStringLiteral("Numbora - Modify Entry");
-
-} // namespace
 
 TCardDefineEntryDialog::TCardDefineEntryDialog(QWidget* parent, TEntries* entries,
                                                int16_t entryIndex)
-    : TCardDialog(parent, 23000, entryIndex == -1 ? AddCaption : ModifyCaption,
+    : TCardDialog(parent, 23000, entryIndex == -1 ? AddEntryCaption() : ModifyEntryCaption(),
                   false), // only the left button: an entry has no bonus
       Entries(entries), EntryIndex(entryIndex) {}
 
@@ -29,10 +24,10 @@ void TCardDefineEntryDialog::SetupWindow() {
         return;
     }
     if (EntryIndex == -1) {
-        setWindowTitle(AddCaption);
+        setWindowTitle(AddEntryCaption());
         CreateCard();
     } else {
-        setWindowTitle(ModifyCaption);
+        setWindowTitle(ModifyEntryCaption());
         TEntryNumbers stored{};
         Entries->GetEntry(EntryIndex, stored);
         int16_t numbers[TLotteryCard::Places] = {};

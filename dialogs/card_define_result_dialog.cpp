@@ -1,5 +1,6 @@
 #include "dialogs/card_define_result_dialog.h"
 
+#include "dialogs/input_captions.h"
 #include "dialogs/proposed_date.h"
 #include "dialogs/store_record.h"
 #include "platform/qt_message_boxes.h"
@@ -13,8 +14,6 @@
 namespace numbora {
 namespace {
 
-const QString AddCaption = QStringLiteral("Numbora - Add Lottery Result");
-const QString ModifyCaption = QStringLiteral("Numbora - Modify Lottery Result");
 constexpr int DateEditId = 18001;
 constexpr int DateTextId = 18002;
 constexpr int DateLength = 20; // with the terminating zero: 19 characters
@@ -23,7 +22,8 @@ constexpr int DateLength = 20; // with the terminating zero: 19 characters
 
 TCardDefineResultDialog::TCardDefineResultDialog(QWidget* parent, TResults* results,
                                                  int16_t resultIndex, TEntries* entries)
-    : TCardDialog(parent, 18000, resultIndex == -1 ? AddCaption : ModifyCaption, true),
+    : TCardDialog(parent, 18000, resultIndex == -1 ? AddResultCaption() : ModifyResultCaption(),
+                  true),
       ResultIndex(resultIndex), Results(results), Entries(entries),
       DateText(ControlAs<QLabel>(DateTextId)), DateEdit(ControlAs<QLineEdit>(DateEditId)) {
     if (DateEdit != nullptr) {
@@ -45,12 +45,12 @@ void TCardDefineResultDialog::SetupWindow() {
 
     TResultNumbers numbers{};
     if (adding) {
-        setWindowTitle(AddCaption);
+        setWindowTitle(AddResultCaption());
         DateEdit->setText(QString::fromStdString(ProposedDrawDate(*Results)));
         DateEdit->selectAll();
         DateEdit->setFocus();
     } else {
-        setWindowTitle(ModifyCaption);
+        setWindowTitle(ModifyResultCaption());
         std::string dateText;
         Results->GetResult(ResultIndex, dateText, numbers);
         DateText->setText(QString::fromStdString(dateText));

@@ -1,5 +1,6 @@
 #include "dialogs/define_entry_dialog.h"
 
+#include "dialogs/input_captions.h"
 #include "dialogs/store_record.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
@@ -32,13 +33,13 @@ void TDefineEntryDialog::SetupWindow() {
         return;
     }
     if (EntryIndex == -1) {
-        setWindowTitle(QStringLiteral("Numbora - Add Entry"));
+        setWindowTitle(AddEntryCaption());
         for (const auto& box : Numbers) {
             box->SetText(QString());
         }
         return;
     }
-    setWindowTitle(QStringLiteral("Numbora - Modify Entry"));
+    setWindowTitle(ModifyEntryCaption());
     TEntryNumbers stored{};
     Entries->GetEntry(EntryIndex, stored);
     for (size_t i = 0; i < Numbers.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "dialogs/define_result_dialog.h"
 
+#include "dialogs/input_captions.h"
 #include "dialogs/proposed_date.h"
 #include "dialogs/store_record.h"
 #include "engine/sort_array.h"
@@ -49,7 +50,7 @@ void TDefineResultDialog::SetupWindow() {
     DateText->Control()->setVisible(!adding);
 
     if (adding) {
-        setWindowTitle(QStringLiteral("Numbora - Add Lottery Result"));
+        setWindowTitle(AddResultCaption());
         DateEdit->SetText(QString::fromStdString(ProposedDrawDate(*Results)));
         DateEdit->Control()->selectAll();
         for (const auto& box : Numbers) {
@@ -57,7 +58,7 @@ void TDefineResultDialog::SetupWindow() {
         }
         return;
     }
-    setWindowTitle(QStringLiteral("Numbora - Modify Lottery Result"));
+    setWindowTitle(ModifyResultCaption());
     std::string dateText;
     TResultNumbers stored{};
     Results->GetResult(ResultIndex, dateText, stored);

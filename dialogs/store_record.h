@@ -4,7 +4,7 @@
 // hand the numbers to the collection, which validates them and says why it refuses them,
 // and tell the dialog how to end.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 #include "records/entry.h"
 #include "records/result.h"
 

@@ -18,7 +18,7 @@ void CalculateFrequentNumbers(TResultList results, bool includeBonus, std::int16
 void SelectFrequentNumbers(const TFrequencies& frequencies, std::int16_t mode,
                            TPredictionPlaces prediction) {
     TFrequencies counts = frequencies;
-    std::array<std::int16_t, NumberCount> numbers;
+    std::array<std::int16_t, NumberCount> numbers{};
     std::iota(numbers.begin(), numbers.end(), std::int16_t{1});
 
     // Bubble the two arrays together; equal counts never change places, so ties keep the

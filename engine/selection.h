@@ -11,7 +11,7 @@ namespace numbora {
 void CalculateFrequentNumbers(TResultList results, bool includeBonus, std::int16_t mode,
                               TPredictionPlaces prediction);
 // The same selection from counts already made.
-void SelectFrequentNumbers(const TFrequencies& counts, std::int16_t mode,
+void SelectFrequentNumbers(const TFrequencies& frequencies, std::int16_t mode,
                            TPredictionPlaces prediction);
 
 // Six distinct numbers, each draw r of the source giving r mod 49 + 1; a draw that repeats an

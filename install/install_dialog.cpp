@@ -3,11 +3,11 @@
 #include "install/file_table.h"
 #include "install/install_log.h"
 #include "install/install_resources.h"
+#include "install/lz/lz_expand.h"
 #include "install/macros.h"
 #include "install/progman.h"
 #include "install/status_dialog.h"
-#include "platform/lz_expand.h"
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
 

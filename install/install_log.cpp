@@ -1,6 +1,6 @@
 #include "install/install_log.h"
 
-#include "platform/name_replacement.h"
+#include "platform/core/name_replacement.h"
 
 #include <QByteArray>
 #include <QFile>

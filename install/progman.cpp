@@ -1,9 +1,9 @@
 #include "install/progman.h"
 
+#include "install/desktop_menu/progman_interpreter.h"
 #include "install/install_log.h"
 #include "install/macros.h"
 #include "install/status_dialog.h"
-#include "platform/progman_interpreter.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 // The desktop-menu group of an installation: the conversation with the platform's
-// Program-Manager-compatible interpreter (platform/progman_interpreter.h), opened once, used
-// for the group and its items, and closed again. Each step shows itself on the status dialog
+// Program-Manager-compatible interpreter (install/desktop_menu/progman_interpreter.h), opened once,
+// used for the group and its items, and closed again. Each step shows itself on the status dialog
 // and writes its line to the installation log; a command that fails is marked there and
 // changes nothing else.
 

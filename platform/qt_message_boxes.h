@@ -4,7 +4,7 @@
 // the desktop's sound for the icon's kind (libcanberra's freedesktop events where there is a
 // sound server, the plain system beep otherwise).
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 #include <memory>
 

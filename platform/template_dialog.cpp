@@ -146,129 +146,157 @@ void TTemplateDialog::Build() {
     }
 }
 
-void TTemplateDialog::BuildControl(const TControlTemplate& control) {
-    QWidget* widget = nullptr;
-    QRect geometry = ToPixels(control.Rect);
-    const bool afterRadio = !Controls.empty() && qobject_cast<QRadioButton*>(Controls.back());
-    auto routeClicks = [this, &control](QAbstractButton* button) {
-        const int id = control.Id;
-        connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
-    };
+namespace {
 
+QWidget* MakeStatic(const TControlTemplate& control, QWidget* parent) {
+    auto* label = new QLabel(control.Text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(TextAlignment(control) | Qt::AlignTop);
+    label->setWordWrap(!control.HasStyle(QStringLiteral("simple")));
+    return label;
+}
+
+QWidget* MakeFrame(const TControlTemplate& control, QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(control.HasStyle(QStringLiteral("blackframe"))
+                             ? QFrame::Box | QFrame::Plain
+                             : QFrame::Box | QFrame::Sunken);
+    return frame;
+}
+
+QWidget* MakeEdit(const TControlTemplate& control, QWidget* parent) {
+    if (control.HasStyle(QStringLiteral("multiline"))) {
+        auto* edit = new QPlainTextEdit(control.Text, parent);
+        edit->setReadOnly(control.HasStyle(QStringLiteral("readonly")));
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    auto* edit = new QLineEdit(control.Text, parent);
+    edit->setReadOnly(control.HasStyle(QStringLiteral("readonly")));
+    edit->setAlignment(TextAlignment(control) | Qt::AlignVCenter);
+    if (control.HasStyle(QStringLiteral("password"))) {
+        edit->setEchoMode(QLineEdit::Password);
+    }
+    if (control.HasStyle(QStringLiteral("number"))) {
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+    return edit;
+}
+
+QWidget* MakeGroupBox(const TControlTemplate& control, QWidget* parent) {
+    auto* group = new QGroupBox(control.Text, parent);
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    group->setFocusPolicy(Qt::NoFocus);
+    return group;
+}
+
+QWidget* MakeListBox(const TControlTemplate& control, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setSortingEnabled(control.HasStyle(QStringLiteral("sort")));
+    if (control.HasStyle(QStringLiteral("multiplesel"))) {
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+    } else if (control.HasStyle(QStringLiteral("extendedsel"))) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+    return list;
+}
+
+QWidget* MakeComboBox(const TControlTemplate& control, QWidget* parent, QRect& geometry) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(control.HasStyle(QStringLiteral("dropdown")) ||
+                       control.HasStyle(QStringLiteral("simple")));
+    // The template's height is the open list's; the closed box keeps its own.
+    geometry.setHeight(combo->sizeHint().height());
+    return combo;
+}
+
+QWidget* MakeScrollBar(const TControlTemplate& control, QWidget* parent) {
+    return new QScrollBar(control.HasStyle(QStringLiteral("vert")) ? Qt::Vertical : Qt::Horizontal,
+                          parent);
+}
+
+QWidget* MakeCustom(const TControlTemplate& control, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setProperty("numboraClass", control.ClassName);
+    return widget;
+}
+
+} // namespace
+
+void TTemplateDialog::RouteClicks(QAbstractButton* button, int id) {
+    connect(button, &QAbstractButton::clicked, this, [this, id] { Command(id); });
+}
+
+QWidget* TTemplateDialog::MakeButton(const TControlTemplate& control, QRect& geometry) {
+    const bool pictureOnly = control.Kind == TControlKind::Bitmap && (control.Bits & 0x8000U) != 0;
+    auto* button = new TPictureButton(control.Id, control.Text, this, pictureOnly);
+    button->setDefault(control.Kind == TControlKind::DefButton);
+    if (!pictureOnly) {
+        RouteClicks(button, control.Id);
+    }
+    if (pictureOnly && button->HasPicture()) {
+        geometry.setSize(button->sizeHint());
+    } else {
+        geometry = button->PlaceInSlot(geometry);
+    }
+    return button;
+}
+
+QWidget* TTemplateDialog::MakeCheckBox(const TControlTemplate& control) {
+    auto* box = new QCheckBox(control.Text, this);
+    RouteClicks(box, control.Id);
+    return box;
+}
+
+QWidget* TTemplateDialog::MakeRadio(const TControlTemplate& control) {
+    const bool afterRadio = !Controls.empty() && qobject_cast<QRadioButton*>(Controls.back());
+    auto* radio = new QRadioButton(control.Text, this);
+    // Radio buttons form a group from one marked "group" (or the first after another kind of
+    // control) up to the next such one.
+    if (RadioGroup == nullptr || !afterRadio || control.HasStyle(QStringLiteral("group"))) {
+        RadioGroup = new QButtonGroup(this);
+    }
+    RadioGroup->addButton(radio);
+    RouteClicks(radio, control.Id);
+    return radio;
+}
+
+QWidget* TTemplateDialog::MakeControl(const TControlTemplate& control, QRect& geometry) {
     switch (control.Kind) {
-    case TControlKind::Static: {
-        auto* label = new QLabel(control.Text, this);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(TextAlignment(control) | Qt::AlignTop);
-        label->setWordWrap(!control.HasStyle(QStringLiteral("simple")));
-        widget = label;
-        break;
-    }
-    case TControlKind::Frame: {
-        auto* frame = new QFrame(this);
-        frame->setFrameStyle(control.HasStyle(QStringLiteral("blackframe"))
-                                 ? QFrame::Box | QFrame::Plain
-                                 : QFrame::Box | QFrame::Sunken);
-        widget = frame;
-        break;
-    }
-    case TControlKind::Edit: {
-        if (control.HasStyle(QStringLiteral("multiline"))) {
-            auto* edit = new QPlainTextEdit(control.Text, this);
-            edit->setReadOnly(control.HasStyle(QStringLiteral("readonly")));
-            edit->setTabChangesFocus(true);
-            widget = edit;
-        } else {
-            auto* edit = new QLineEdit(control.Text, this);
-            edit->setReadOnly(control.HasStyle(QStringLiteral("readonly")));
-            edit->setAlignment(TextAlignment(control) | Qt::AlignVCenter);
-            if (control.HasStyle(QStringLiteral("password"))) {
-                edit->setEchoMode(QLineEdit::Password);
-            }
-            if (control.HasStyle(QStringLiteral("number"))) {
-                edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[0-9]*")), edit));
-            }
-            widget = edit;
-        }
-        break;
-    }
+    case TControlKind::Static:
+        return MakeStatic(control, this);
+    case TControlKind::Frame:
+        return MakeFrame(control, this);
+    case TControlKind::Edit:
+        return MakeEdit(control, this);
     case TControlKind::Button:
     case TControlKind::DefButton:
-    case TControlKind::Bitmap: {
-        const bool pictureOnly =
-            control.Kind == TControlKind::Bitmap && (control.Bits & 0x8000U) != 0;
-        auto* button = new TPictureButton(control.Id, control.Text, this, pictureOnly);
-        button->setDefault(control.Kind == TControlKind::DefButton);
-        if (!pictureOnly) {
-            routeClicks(button);
-        }
-        if (pictureOnly && button->HasPicture()) {
-            geometry.setSize(button->sizeHint());
-        } else {
-            geometry = button->PlaceInSlot(geometry);
-        }
-        widget = button;
-        break;
-    }
-    case TControlKind::CheckBox: {
-        auto* box = new QCheckBox(control.Text, this);
-        routeClicks(box);
-        widget = box;
-        break;
-    }
-    case TControlKind::Radio: {
-        auto* radio = new QRadioButton(control.Text, this);
-        // Radio buttons form a group from one marked "group" (or the first after another
-        // kind of control) up to the next such one.
-        if (RadioGroup == nullptr || !afterRadio || control.HasStyle(QStringLiteral("group"))) {
-            RadioGroup = new QButtonGroup(this);
-        }
-        RadioGroup->addButton(radio);
-        routeClicks(radio);
-        widget = radio;
-        break;
-    }
-    case TControlKind::GroupBox: {
-        auto* group = new QGroupBox(control.Text, this);
-        group->setAttribute(Qt::WA_TransparentForMouseEvents);
-        group->setFocusPolicy(Qt::NoFocus);
-        widget = group;
-        break;
-    }
-    case TControlKind::ListBox: {
-        auto* list = new QListWidget(this);
-        list->setSortingEnabled(control.HasStyle(QStringLiteral("sort")));
-        if (control.HasStyle(QStringLiteral("multiplesel"))) {
-            list->setSelectionMode(QAbstractItemView::MultiSelection);
-        } else if (control.HasStyle(QStringLiteral("extendedsel"))) {
-            list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        }
-        widget = list;
-        break;
-    }
-    case TControlKind::ComboBox: {
-        auto* combo = new QComboBox(this);
-        combo->setEditable(control.HasStyle(QStringLiteral("dropdown")) ||
-                           control.HasStyle(QStringLiteral("simple")));
-        // The template's height is the open list's; the closed box keeps its own.
-        geometry.setHeight(combo->sizeHint().height());
-        widget = combo;
-        break;
-    }
+    case TControlKind::Bitmap:
+        return MakeButton(control, geometry);
+    case TControlKind::CheckBox:
+        return MakeCheckBox(control);
+    case TControlKind::Radio:
+        return MakeRadio(control);
+    case TControlKind::GroupBox:
+        return MakeGroupBox(control, this);
+    case TControlKind::ListBox:
+        return MakeListBox(control, this);
+    case TControlKind::ComboBox:
+        return MakeComboBox(control, this, geometry);
     case TControlKind::ScrollBar:
-        widget = new QScrollBar(
-            control.HasStyle(QStringLiteral("vert")) ? Qt::Vertical : Qt::Horizontal, this);
-        break;
+        return MakeScrollBar(control, this);
     case TControlKind::Shade:
-        widget = new TShade(TShade::KindFromBits(control.Bits), this);
-        break;
+        return new TShade(TShade::KindFromBits(control.Bits), this);
     case TControlKind::Custom:
-        widget = new QWidget(this);
-        widget->setProperty("numboraClass", control.ClassName);
-        break;
+        return MakeCustom(control, this);
     }
+    return MakeCustom(control, this);
+}
 
+void TTemplateDialog::BuildControl(const TControlTemplate& control) {
+    QRect geometry = ToPixels(control.Rect);
+    QWidget* widget = MakeControl(control, geometry);
     widget->setProperty(IdProperty, control.Id);
     if (control.Id != -1) {
         widget->setObjectName(QString::number(control.Id));

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace numbora {
@@ -73,6 +74,13 @@ protected:
 private:
     void Build();
     void BuildControl(const TControlTemplate& control);
+    // The widget of a control, one function per kind; `geometry` starts as the template's
+    // place in pixels, which a button or combo box adjusts.
+    QWidget* MakeControl(const TControlTemplate& control, QRect& geometry);
+    QWidget* MakeButton(const TControlTemplate& control, QRect& geometry);
+    QWidget* MakeCheckBox(const TControlTemplate& control);
+    QWidget* MakeRadio(const TControlTemplate& control);
+    void RouteClicks(QAbstractButton* button, int id);
     // Runs SetupWindow the first time; true when the dialog ended itself there.
     bool RunSetup();
 

@@ -75,8 +75,8 @@ TDrawDate::TDrawDate(std::string_view text) {
     if (found < tokens.size()) {
         return;
     }
-    constexpr int smallMin = std::numeric_limits<int8_t>::min();
-    constexpr int smallMax = std::numeric_limits<int8_t>::max();
+    constexpr int smallMin = INT8_MIN;
+    constexpr int smallMax = INT8_MAX;
     std::optional<int> day = ReadToken(tokens[0], smallMin, smallMax);
     std::optional<int> month = ReadToken(tokens[1], smallMin, smallMax);
     std::optional<int> year = ReadToken(tokens[2], std::numeric_limits<int16_t>::min(),

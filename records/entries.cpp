@@ -1,6 +1,6 @@
 #include "records/entries.h"
 
-#include "platform/text_helpers.h"
+#include "platform/core/text_helpers.h"
 #include "records/record_text.h"
 #include "records/results.h"
 
@@ -116,7 +116,7 @@ void TEntries::ReadEntriesFromFile(TWindowHandle owner) {
 }
 
 int16_t TEntries::GetCount() const {
-    return Items ? static_cast<int16_t>(Items->GetCount()) : 0;
+    return Items ? static_cast<int16_t>(Items->GetCount()) : int16_t{0};
 }
 
 bool TEntries::GetEntry(int position, TEntryNumbers& numbers) const {
@@ -153,6 +153,7 @@ bool TEntries::ValidateEntry(TWindowHandle owner, int64_t line, const TEntryNumb
 }
 
 bool TEntries::AddEntry(TWindowHandle owner, const TEntryNumbers& numbers) {
+    constexpr const char* AddCaption = "Numbora - Add Entry";
     if (!Items) {
         return false;
     }
@@ -161,7 +162,7 @@ bool TEntries::AddEntry(TWindowHandle owner, const TEntryNumbers& numbers) {
         MessageBox(owner,
                    "Cannot add entry: an entries file holds at most " + std::to_string(MaxRecords) +
                        " entries.",
-                   "Numbora - Add Entry", TIcon::Exclamation, TButtons::Ok);
+                   AddCaption, TIcon::Exclamation, TButtons::Ok);
         return false;
     }
     if (!ValidateEntry(owner, 0, numbers, HasEntry(numbers))) {
@@ -171,8 +172,7 @@ bool TEntries::AddEntry(TWindowHandle owner, const TEntryNumbers& numbers) {
         Items->Add(TEntry(numbers));
     } catch (const std::bad_alloc&) {
         MessageBeep(TIcon::Stop);
-        MessageBox(owner, "Not enough memory to add entry.", "Numbora - Add Entry", TIcon::Stop,
-                   TButtons::Ok);
+        MessageBox(owner, "Not enough memory to add entry.", AddCaption, TIcon::Stop, TButtons::Ok);
         return false;
     }
     MarkChanged(owner);

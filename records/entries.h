@@ -4,7 +4,7 @@
 // order, no two equal, and the wave file that is played when one of them wins. Every
 // entry that enters it is validated here, and it reports refusals and failures itself.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 #include "records/entry.h"
 #include "records/record_file.h"
 #include "records/result.h"

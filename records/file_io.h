@@ -75,10 +75,10 @@ TReadOutcome ReadBoundedFile(const std::string& path, size_t maxBytes, std::stri
 // hard link made just before the new file takes its name, or, where the file system has no
 // links, by renaming it there; never by copying, so a file of any size costs nothing. It
 // replaces an older backup of that name. A backup that cannot be made fails the save.
-// `written`, when given, receives the identity of the new file.
+// `newIdentity`, when given, receives the identity of the new file.
 // False on any failure, the temporary file then removed and the old file at its name.
 bool ReplaceFile(const std::string& path, std::string_view content, bool keepBackup = false,
-                 TFileIdentity* written = nullptr);
+                 TFileIdentity* newIdentity = nullptr);
 
 // The backup of `path` (the link's final target when `path` is a link): the same name with
 // the extension ".BAK" beside it, for example "/data/HIST.BAK" for "/data/HIST.LOT".

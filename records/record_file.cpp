@@ -1,6 +1,6 @@
 #include "records/record_file.h"
 
-#include "platform/text_helpers.h"
+#include "platform/core/text_helpers.h"
 #include "records/file_io.h"
 #include "records/record_text.h"
 

@@ -3,7 +3,7 @@
 // What the results and the entries collections share: the file they are bound to, the
 // changed flag, auto-save, saving with its retry question, and the question at closing.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 #include "records/file_io.h"
 
 #include <cstddef>

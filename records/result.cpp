@@ -6,10 +6,10 @@
 
 namespace numbora {
 
-TResult::TResult(const TDrawDate& date, const TResultNumbers& numbers) : Date(date) {
+TResult::TResult(const TDrawDate& date, const TResultNumbers& numbers)
+    : Date(date), Bonus(numbers[6]) {
     std::copy_n(numbers.begin(), Numbers.size(), Numbers.begin());
     std::sort(Numbers.begin(), Numbers.end());
-    Bonus = numbers[6];
 }
 
 TResultNumbers TResult::GetNumbers() const {

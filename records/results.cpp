@@ -119,7 +119,7 @@ void TResults::ReadResultsFromFile(TWindowHandle owner) {
 }
 
 int16_t TResults::GetCount() const {
-    return Items ? static_cast<int16_t>(Items->GetCount()) : 0;
+    return Items ? static_cast<int16_t>(Items->GetCount()) : int16_t{0};
 }
 
 const TResult* TResults::GetResultAt(int position) const {
@@ -201,7 +201,7 @@ bool TResults::ValidateResult(TWindowHandle owner, TMode mode, int64_t line, con
     return true;
 }
 
-bool TResults::ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date) const {
+bool TResults::ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date) {
     std::string text = question;
     text.replace(text.find("%s"), 2, date.Format(TDateForm::ShortForm));
     MessageBeep(TIcon::Exclamation);
@@ -211,6 +211,7 @@ bool TResults::ConfirmDate(TWindowHandle owner, const char* question, const TDra
 
 bool TResults::AddResult(TWindowHandle owner, std::string_view dateText,
                          const TResultNumbers& numbers, bool askAboutDate) {
+    constexpr const char* AddCaption = "Numbora - Add Lottery Result";
     if (!Items) {
         return false;
     }
@@ -219,7 +220,7 @@ bool TResults::AddResult(TWindowHandle owner, std::string_view dateText,
         MessageBox(owner,
                    "Cannot add result: a results file holds at most " + std::to_string(MaxRecords) +
                        " results.",
-                   "Numbora - Add Lottery Result", TIcon::Exclamation, TButtons::Ok);
+                   AddCaption, TIcon::Exclamation, TButtons::Ok);
         return false;
     }
     TDrawDate date(dateText);
@@ -231,8 +232,8 @@ bool TResults::AddResult(TWindowHandle owner, std::string_view dateText,
         Items->Add(TResult(date, numbers));
     } catch (const std::bad_alloc&) {
         MessageBeep(TIcon::Stop);
-        MessageBox(owner, "Not enough memory to add result.", "Numbora - Add Lottery Result",
-                   TIcon::Stop, TButtons::Ok);
+        MessageBox(owner, "Not enough memory to add result.", AddCaption, TIcon::Stop,
+                   TButtons::Ok);
         return false;
     }
     MarkChanged(owner);

@@ -4,7 +4,7 @@
 // most one per date. Every result that enters it, typed or read, is validated here, and
 // the collection reports every refusal and failure to the user itself.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 #include "records/record_file.h"
 #include "records/result.h"
 #include "records/sorted_array.h"
@@ -58,7 +58,7 @@ private:
     void ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const;
     bool ValidateResult(TWindowHandle owner, TMode mode, int64_t line, const TDrawDate& date,
                         const TResultNumbers& numbers, bool askAboutDate, bool stored) const;
-    bool ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date) const;
+    static bool ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date);
 
     std::unique_ptr<TSortedArray<TResult>> Items;
 };

@@ -4,7 +4,7 @@
 // the records hand it to the winning entries dialog. The program installs the dialog;
 // until then (and in the Qt-free core) nothing is shown.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 #include "records/result.h"
 #include "records/win.h"
 

@@ -5,7 +5,7 @@
 #     test, on a private Xvfb server with a window manager (the pictures go into build/test,
 #     never into docs/);
 #  2. the Qt-free core built with clang's libFuzzer, each fuzz target run for a short time;
-#  3. the formatting check.
+#  3. the formatting check and clang-tidy over the Qt-free core.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -24,3 +24,4 @@ cmake --build "$here/build/fuzz" -j "$jobs"
 ctest --test-dir "$here/build/fuzz" --output-on-failure
 
 cmake --build "$here/build/test" --target format-check
+cmake --build "$here/build/test" --target tidy

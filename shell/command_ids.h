@@ -3,6 +3,8 @@
 // The command ids of the main menu (menu 10003) and of its accelerators. The three modes are
 // kept as these ids too.
 
+#include "engine/engine_types.h"
+
 #include <cstdint>
 
 namespace numbora {
@@ -23,10 +25,11 @@ inline constexpr int16_t IdViewEntries = 113;
 inline constexpr int16_t IdInputCard = 114;
 inline constexpr int16_t IdInputDialog = 115;
 
-inline constexpr int16_t IdMarkovChains = 116;
-inline constexpr int16_t IdRandom = 117;
-inline constexpr int16_t IdLeastFrequent = 118;
-inline constexpr int16_t IdMostFrequent = 119;
+// The calculation modes' items carry the engine's numbers for the modes.
+inline constexpr int16_t IdMarkovChains = CalculationModeMarkov;
+inline constexpr int16_t IdRandom = CalculationModeRandom;
+inline constexpr int16_t IdLeastFrequent = CalculationModeLeastFrequent;
+inline constexpr int16_t IdMostFrequent = CalculationModeMostFrequent;
 
 inline constexpr int16_t IdOutputCard = 120;
 inline constexpr int16_t IdAutoSave = 121;

@@ -9,15 +9,14 @@
 #include "engine/frequencies.h"
 #include "engine/prediction.h"
 #include "platform/bitmaps.h"
-#include "platform/file_dialog.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/menu_resource.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/resource_ids.h"
 #include "platform/wait_cursor.h"
 #include "records/entries.h"
 #include "records/results.h"
-#include "shell/configuration_file.h"
+#include "shell/configuration/configuration_file.h"
 #include "shell/prediction_window.h"
 #include "widgets/dialog_plus.h"
 #include "widgets/menu_plus.h"
@@ -45,23 +44,6 @@ int ScreenColours(const QWidget* widget) {
     const int depth = ScreenColourDepth(widget);
     return depth >= 8 ? 256 : 1 << depth;
 }
-
-const char* FileName(const std::optional<std::string>& slot) {
-    return slot ? slot->c_str() : nullptr;
-}
-
-// The common file dialogs of the file commands. Linux names are case-sensitive, so the
-// dialogs also show names such as LOTTERY.LOT.
-const TFileDialogSpec OpenResultsDialog{TFileDialogSpec::TKind::Open,
-                                        "Lottery Results (*.LOT)|*.lot|", "LOT", true, false};
-const TFileDialogSpec SaveResultsDialog{TFileDialogSpec::TKind::Save,
-                                        "Lottery Results (*.LOT)|*.lot|", "LOT", false, true};
-const TFileDialogSpec OpenEntriesDialog{TFileDialogSpec::TKind::Open, "Entry Files (*.ENT)|*.ent|",
-                                        "ENT", true, false};
-const TFileDialogSpec SaveEntriesDialog{TFileDialogSpec::TKind::Save, "Entry Files (*.ENT)|*.ent|",
-                                        "ENT", false, true};
-const TFileDialogSpec WaveFileDialog{TFileDialogSpec::TKind::Open, "Wave Files (*.WAV)|*.wav|",
-                                     "WAV", true, false};
 
 // Puts a window that was just shown on the screen, drawn, before the caller goes on: the
 // window system maps it some time after it is shown, and a message box opened meanwhile
@@ -611,219 +593,6 @@ void TNumbora::CmAutoSave() {
     if (Entries) {
         Entries->SetAutoSave(WindowHandle(this), autoSave);
     }
-}
-
-// --- File commands ------------------------------------------------------------------------
-
-void TNumbora::CmFile(int id) {
-    if (id >= IdRecentResult0 && id < IdRecentResult0 + RecentSlots) {
-        CmRecentResult(id - IdRecentResult0);
-    } else if (id >= IdRecentEntry0 && id < IdRecentEntry0 + RecentSlots) {
-        CmRecentEntry(id - IdRecentEntry0);
-    } else if (id >= IdRecentWave0 && id < IdRecentWave0 + RecentSlots) {
-        CmRecentWave(id - IdRecentWave0);
-    } else {
-        switch (id) {
-        case IdNewResults:
-            CmNewResults();
-            break;
-        case IdOpenResults:
-            CmOpenResults();
-            break;
-        case IdSaveResults:
-            CmSaveResults();
-            break;
-        case IdSaveResultsAs:
-            CmSaveResultsAs();
-            break;
-        case IdNewEntries:
-            CmNewEntries();
-            break;
-        case IdOpenEntries:
-            CmOpenEntries();
-            break;
-        case IdSaveEntries:
-            CmSaveEntries();
-            break;
-        case IdSaveEntriesAs:
-            CmSaveEntriesAs();
-            break;
-        case IdWaveFile:
-            CmWaveFile();
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-std::unique_ptr<TResults> TNumbora::MakeResults(const std::optional<std::string>& fileName) {
-    auto results = std::make_unique<TResults>(WindowHandle(this), FileName(fileName),
-                                              IsCommandChecked(IdAutoSave));
-    return results->IsValid() ? std::move(results) : nullptr;
-}
-
-std::unique_ptr<TEntries> TNumbora::MakeEntries(const std::optional<std::string>& fileName) {
-    auto entries = std::make_unique<TEntries>(WindowHandle(this), FileName(fileName),
-                                              FileName(WaveFile[0]), IsCommandChecked(IdAutoSave));
-    return entries->IsValid() ? std::move(entries) : nullptr;
-}
-
-void TNumbora::CmNewResults() {
-    if (Results && !Results->CanClose(WindowHandle(this))) {
-        return;
-    }
-    // The current file moves down the list; slot 0 stays empty for the untitled collection.
-    PromoteRecentName(UntitledName, ResultFile);
-    ResultFile[0].reset();
-    Results.reset();
-    Results = MakeResults(std::nullopt);
-    SaveConfiguration();
-    RebuildRecentMenus();
-    // Nothing to recalculate from; the view goes unless the mode is random.
-    UpdatePredictionView();
-}
-
-void TNumbora::CmNewEntries() {
-    if (Entries && !Entries->CanClose(WindowHandle(this))) {
-        return;
-    }
-    PromoteRecentName(UntitledName, EntryFile);
-    EntryFile[0].reset();
-    Entries.reset();
-    Entries = MakeEntries(std::nullopt);
-    SaveConfiguration();
-    RebuildRecentMenus();
-}
-
-void TNumbora::CmOpenResults() {
-    const std::optional<std::string> path = RunFileDialog(this, OpenResultsDialog);
-    if (!path || (Results && !Results->CanClose(WindowHandle(this)))) {
-        return;
-    }
-    // The chosen name is listed before the file is read, so a file that cannot be read
-    // still becomes the current, empty collection's file.
-    PromoteRecentName(*path, ResultFile);
-    SaveConfiguration();
-    RebuildRecentMenus();
-    Results.reset();
-    Results = MakeResults(ResultFile[0]);
-    Recalculate();
-}
-
-void TNumbora::CmOpenEntries() {
-    const std::optional<std::string> path = RunFileDialog(this, OpenEntriesDialog);
-    if (!path || (Entries && !Entries->CanClose(WindowHandle(this)))) {
-        return;
-    }
-    PromoteRecentName(*path, EntryFile);
-    SaveConfiguration();
-    RebuildRecentMenus();
-    Entries.reset();
-    Entries = MakeEntries(EntryFile[0]);
-}
-
-void TNumbora::CmSaveResults() {
-    if (!Results || !Results->IsChanged()) {
-        return;
-    }
-    if (ResultFile[0]) {
-        Results->Save(WindowHandle(this));
-    } else {
-        CmSaveResultsAs();
-    }
-}
-
-void TNumbora::CmSaveResultsAs() {
-    if (!Results) {
-        return;
-    }
-    const std::optional<std::string> path = RunFileDialog(this, SaveResultsDialog);
-    if (!path) {
-        return;
-    }
-    PromoteRecentName(*path, ResultFile);
-    Results->SaveAs(WindowHandle(this), ResultFile[0]->c_str());
-    SaveConfiguration();
-    RebuildRecentMenus();
-}
-
-void TNumbora::CmSaveEntries() {
-    if (!Entries || !Entries->IsChanged()) {
-        return;
-    }
-    if (EntryFile[0]) {
-        Entries->Save(WindowHandle(this));
-    } else {
-        CmSaveEntriesAs();
-    }
-}
-
-void TNumbora::CmSaveEntriesAs() {
-    if (!Entries) {
-        return;
-    }
-    const std::optional<std::string> path = RunFileDialog(this, SaveEntriesDialog);
-    if (!path) {
-        return;
-    }
-    PromoteRecentName(*path, EntryFile);
-    Entries->SaveAs(WindowHandle(this), EntryFile[0]->c_str());
-    SaveConfiguration();
-    RebuildRecentMenus();
-}
-
-void TNumbora::CmRecentResult(int slot) {
-    // The first item is the current file.
-    if (slot == 0 || !ResultFile[slot]) {
-        return;
-    }
-    if (Results) {
-        if (!Results->CanClose(WindowHandle(this))) {
-            return;
-        }
-        Results.reset();
-    }
-    PromoteRecentSlot(slot, ResultFile);
-    Results = MakeResults(ResultFile[0]);
-    Recalculate();
-}
-
-void TNumbora::CmRecentEntry(int slot) {
-    if (slot == 0 || !EntryFile[slot]) {
-        return;
-    }
-    if (Entries) {
-        if (!Entries->CanClose(WindowHandle(this))) {
-            return;
-        }
-        Entries.reset();
-    }
-    PromoteRecentSlot(slot, EntryFile);
-    Entries = MakeEntries(EntryFile[0]);
-}
-
-void TNumbora::CmWaveFile() {
-    const std::optional<std::string> path = RunFileDialog(this, WaveFileDialog);
-    if (!path) {
-        return;
-    }
-    PromoteRecentName(*path, WaveFile);
-    SaveConfiguration();
-    RebuildRecentMenus();
-    // Without an entries collection the name is kept for the next one.
-    if (Entries) {
-        Entries->SetWaveFile(FileName(WaveFile[0]));
-    }
-}
-
-void TNumbora::CmRecentWave(int slot) {
-    // The list cannot be reordered while no entries collection is open to take the sound.
-    if (!Entries || slot == 0 || !WaveFile[slot]) {
-        return;
-    }
-    PromoteRecentSlot(slot, WaveFile);
-    Entries->SetWaveFile(FileName(WaveFile[0]));
 }
 
 // --- The dialogs --------------------------------------------------------------------------

@@ -34,7 +34,9 @@ class TConfigurationFile;
 class TDialogPlus;
 class TEntries;
 class TPredictionWindow;
+class TRecordFile;
 class TResults;
+struct TFileDialogSpec;
 struct TSettings;
 
 class TNumbora : public QWidget, public TCommandTarget {
@@ -154,6 +156,7 @@ private:
     void CmCalculationMode(int16_t id);
     void CmOutputMode(int16_t id);
     void CmAutoSave();
+    // The file commands (shell/file_commands.cpp).
     void CmFile(int id);
     void CmNewResults();
     void CmNewEntries();
@@ -170,6 +173,20 @@ private:
     // The collections of a file, or none when they could not build their storage.
     std::unique_ptr<TResults> MakeResults(const std::optional<std::string>& fileName);
     std::unique_ptr<TEntries> MakeEntries(const std::optional<std::string>& fileName);
+    // The collection replaced by the one of that file (none: a new, untitled one).
+    void Replace(std::unique_ptr<TResults>& results, const std::optional<std::string>& fileName);
+    void Replace(std::unique_ptr<TEntries>& entries, const std::optional<std::string>& fileName);
+    // What New, Open, Save, Save As and a recent file do alike for results and entries, on
+    // the collection and its recent list. The first three are false when nothing changed.
+    template <typename TCollection>
+    bool NewFile(std::unique_ptr<TCollection>& collection, TFileList& names);
+    template <typename TCollection>
+    bool OpenFile(std::unique_ptr<TCollection>& collection, TFileList& names,
+                  const TFileDialogSpec& dialog);
+    template <typename TCollection>
+    bool OpenRecentFile(std::unique_ptr<TCollection>& collection, TFileList& names, int slot);
+    void SaveFile(TRecordFile* collection, TFileList& names, const TFileDialogSpec& saveAs);
+    void SaveFileAs(TRecordFile* collection, TFileList& names, const TFileDialogSpec& dialog);
 
     bool HasResults() const;
     // The loaded results as the engine reads them, oldest first.

@@ -3,7 +3,7 @@
 #include "platform/app_setup.h"
 #include "platform/resource_ids.h"
 #include "shell/numbora_frame.h"
-#include "widgets/winning_entry_dialog.h"
+#include "widgets/win/winning_entry_dialog.h"
 
 #include <QApplication>
 

@@ -18,6 +18,11 @@ using TRecentList = std::array<std::optional<std::string>, RecentSlots>;
 // The text shown for an empty current slot.
 inline constexpr const char* UntitledName = "<untitled>";
 
+// The name in a slot as the collections take it: none for an empty slot.
+inline const char* FileName(const std::optional<std::string>& slot) {
+    return slot ? slot->c_str() : nullptr;
+}
+
 // Puts `text` at the top of the list: every slot holding it is emptied, the slots above the
 // first gap move down one place (the oldest falls out when there is no gap), and slot 0
 // takes a copy of the text. Names are compared exactly: Linux names are case-sensitive.

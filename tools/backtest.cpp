@@ -196,9 +196,10 @@ TBacktestGuess Score(const std::array<std::int16_t, WinningCount>& proposal,
     TBacktestGuess guess;
     guess.Proposal = proposal;
     for (std::int16_t number : proposal) {
-        guess.Matches = static_cast<std::int8_t>(
-            guess.Matches + (std::find(draw.begin(), draw.begin() + WinningCount, number) !=
-                             draw.begin() + WinningCount));
+        if (std::find(draw.begin(), draw.begin() + WinningCount, number) !=
+            draw.begin() + WinningCount) {
+            guess.Matches = static_cast<std::int8_t>(guess.Matches + 1);
+        }
         guess.Bonus = guess.Bonus || number == draw[BonusPlace];
     }
     return guess;

@@ -232,7 +232,8 @@ std::string BacktestCsv(const TBacktestRun& run, TResultList draws,
     std::string out = "Draw,Date,Numbers,Bonus";
     for (TBacktestMode mode : BacktestModes) {
         const std::string name = ModeName(mode);
-        out += "," + name + "," + name + " matches," + name + " bonus";
+        out.append(",").append(name).append(",").append(name).append(" matches,");
+        out.append(name).append(" bonus");
     }
     out += "\r\n";
     auto numbers = [](auto begin, auto end) {
@@ -268,7 +269,7 @@ TBacktestPlot BacktestPlotData(const TBacktestRun& run, const TBacktestSetting& 
             sums[m] += run[i].Guesses[m].Matches;
             plot.Cumulative[m].push_back(sums[m]);
         }
-        const double tested = static_cast<double>(i + 1);
+        const auto tested = static_cast<double>(i + 1);
         const double expected = tested * ExpectedMatches();
         const double spread = 1.96 * std::sqrt(tested * MatchesVariance());
         plot.Expected.push_back(expected);

@@ -17,7 +17,9 @@ public:
         }
         return text;
     }
-    std::string make_usage(const CLI::App*, std::string) const override { return ""; }
+    std::string make_usage(const CLI::App* /*app*/, std::string /*name*/) const override {
+        return "";
+    }
     // A file named on its own is shown by its name alone.
     std::string make_option_opts(const CLI::Option* option) const override {
         return option->nonpositional() ? CLI::Formatter::make_option_opts(option) : "";

@@ -9,8 +9,8 @@ TConsoleMessageBoxes::~TConsoleMessageBoxes() {
     SetMessageBoxes(Previous);
 }
 
-TAnswer TConsoleMessageBoxes::Show(TWindowHandle, const std::string& text,
-                                   const std::string& caption, TIcon, TButtons buttons) {
+TAnswer TConsoleMessageBoxes::Show(TWindowHandle /*owner*/, const std::string& text,
+                                   const std::string& caption, TIcon /*icon*/, TButtons buttons) {
     Shown.push_back(caption);
     std::string line = text;
     for (size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at)) {

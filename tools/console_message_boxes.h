@@ -3,7 +3,7 @@
 // The message boxes of the records library, for a command-line program: each box becomes a
 // line on standard error, answered as a user who never retries would answer it.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 #include <ostream>
 #include <string>
@@ -19,7 +19,7 @@ public:
     TConsoleMessageBoxes(const TConsoleMessageBoxes&) = delete;
     TConsoleMessageBoxes& operator=(const TConsoleMessageBoxes&) = delete;
 
-    void Beep(TIcon) override {}
+    void Beep(TIcon /*icon*/) override {}
     TAnswer Show(TWindowHandle owner, const std::string& text, const std::string& caption,
                  TIcon icon, TButtons buttons) override;
 

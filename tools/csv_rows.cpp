@@ -68,7 +68,7 @@ void EndOfField(void* data, size_t size, void* state) {
     }
 }
 
-void EndOfRow(int, void* state) {
+void EndOfRow(int /*terminator*/, void* state) {
     auto* rows = static_cast<TRowState*>(state);
     const bool blank = rows->Buffer.empty();
     if (!blank && !rows->OutOfMemory && !rows->Stopped) {
@@ -94,7 +94,7 @@ size_t LineLength(std::string_view text) {
     if (cr == nullptr) {
         return lf != nullptr ? beforeLf + 1 : text.size();
     }
-    const size_t end = static_cast<size_t>(static_cast<const char*>(cr) - text.data());
+    const auto end = static_cast<size_t>(static_cast<const char*>(cr) - text.data());
     return end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
 }
 
@@ -133,7 +133,7 @@ char GuessCsvDelimiter(std::string_view text) {
                 break;
             }
         }
-        const auto most = std::max_element(counts.begin(), counts.end());
+        auto* const most = std::max_element(counts.begin(), counts.end());
         if (*most > 0) {
             return candidates[static_cast<size_t>(most - counts.begin())];
         }

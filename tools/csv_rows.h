@@ -14,7 +14,7 @@
 
 namespace numbora {
 
-inline constexpr size_t MaxCsvRowBytes = 64 * 1024;
+inline constexpr size_t MaxCsvRowBytes = size_t{64} * 1024;
 
 struct TCsvRow {
     // The fields, unquoted; they point into the reader's buffer and live for the call only.

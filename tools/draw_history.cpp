@@ -128,7 +128,7 @@ int NumberColumnOf(const std::string& name) {
 
 std::string ColumnsProblem(const TColumns& columns) {
     if (columns.Date == NoColumn) {
-        return "the header names no date column (such as \"Date\" or \"Draw Date\")";
+        return R"(the header names no date column (such as "Date" or "Draw Date"))";
     }
     if (columns.AllNumbers == NoColumn) {
         for (int place = 0; place < Winning; ++place) {
@@ -140,7 +140,7 @@ std::string ColumnsProblem(const TColumns& columns) {
         }
     }
     if (columns.Bonus == NoColumn && columns.AllNumbers == NoColumn) {
-        return "the header names no bonus column (such as \"Bonus\" or \"Bonus Ball\")";
+        return R"(the header names no bonus column (such as "Bonus" or "Bonus Ball"))";
     }
     return {};
 }
@@ -419,12 +419,28 @@ uint32_t DateKey(const TDrawDate& date) {
            static_cast<uint32_t>(date.Day);
 }
 
-TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
-    TDrawHistory history;
-    if (rows.empty()) {
-        history.Problem = "the file holds no rows";
-        return history;
+// The date's and the numbers' texts of each row, by the header's columns or, without a
+// header (`columns` null), by their places.
+std::vector<TRowTexts> TextsOfRows(const std::vector<TRow>& rows, const TColumns* columns) {
+    std::vector<TRowTexts> texts;
+    texts.reserve(rows.size());
+    for (const TRow& row : rows) {
+        TRowTexts rowTexts;
+        rowTexts.Problem = row.Problem;
+        if (rowTexts.Problem.empty()) {
+            rowTexts.Problem = LongFieldProblem(row, columns);
+        }
+        if (rowTexts.Problem.empty()) {
+            rowTexts = columns != nullptr ? TextsByColumns(row, *columns) : TextsByPosition(row);
+        }
+        texts.push_back(std::move(rowTexts));
     }
+    return texts;
+}
+
+// The place of the header among the rows (NoColumn: none) and its columns, or the problem
+// that no header can be read.
+size_t FindHeader(const std::vector<TRow>& rows, TColumns& columns, std::string& problem) {
     // The header is among the rows before the first one with a date: the last of them that
     // names every column needed. Rows above it that are no draw's are titles. A row of six
     // numbers or more is a draw's wherever it stands, and so is every row below the header:
@@ -438,28 +454,38 @@ TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
         static_cast<size_t>(std::find_if(rows.begin(), rows.end(), hasDate) - rows.begin());
     size_t headerAt = NoColumn;
     bool anyCandidate = false;
-    TColumns columns;
     for (size_t i = firstDated; i-- > 0;) {
         if (IsDrawLike(rows[i])) {
             continue;
         }
         const TColumns found = ColumnsOfHeader(rows[i].Fields);
-        const std::string problem = ColumnsProblem(found);
+        const std::string rowProblem = ColumnsProblem(found);
         if (!anyCandidate) {
-            history.Problem = problem; // the header's problem is the nearest row's
+            problem = rowProblem; // the header's problem is the nearest row's
             anyCandidate = true;
         }
-        if (problem.empty()) {
+        if (rowProblem.empty()) {
             headerAt = i;
             columns = found;
-            history.Problem.clear();
+            problem.clear();
             break;
         }
     }
+    if (!problem.empty() && firstDated == rows.size()) {
+        problem = "no row holds a date";
+    }
+    return headerAt;
+}
+
+TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
+    TDrawHistory history;
+    if (rows.empty()) {
+        history.Problem = "the file holds no rows";
+        return history;
+    }
+    TColumns columns;
+    const size_t headerAt = FindHeader(rows, columns, history.Problem);
     if (!history.Problem.empty()) {
-        if (firstDated == rows.size()) {
-            history.Problem = "no row holds a date";
-        }
         return history;
     }
     const bool header = headerAt != NoColumn;
@@ -473,19 +499,7 @@ TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
         }
         rows = std::move(data);
     }
-    std::vector<TRowTexts> texts;
-    texts.reserve(rows.size());
-    for (const TRow& row : rows) {
-        TRowTexts rowTexts;
-        rowTexts.Problem = row.Problem;
-        if (rowTexts.Problem.empty()) {
-            rowTexts.Problem = LongFieldProblem(row, header ? &columns : nullptr);
-        }
-        if (rowTexts.Problem.empty()) {
-            rowTexts = header ? TextsByColumns(row, columns) : TextsByPosition(row);
-        }
-        texts.push_back(std::move(rowTexts));
-    }
+    const std::vector<TRowTexts> texts = TextsOfRows(rows, header ? &columns : nullptr);
     history.RowsRead = static_cast<int64_t>(rows.size());
     if (order == TDateOrder::Unknown) {
         order = OrderOfFile(texts, rows, history.Problem);

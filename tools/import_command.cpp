@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* Program = "numbora-import";
 // Far more than any lottery's history in any layout: 32767 rows of 2 KB each.
-constexpr size_t MaxHistoryBytes = 64u << 20;
+constexpr size_t MaxHistoryBytes = size_t{64} << 20;
 
 constexpr const char* Usage =
     "Usage: numbora-import HISTORY.csv -o RESULTS.LOT [--merge] [--day-first | --month-first]";
@@ -203,8 +203,9 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
         TResultNumbers stored{};
         if (results.GetResultByDate(dateText, stored)) {
             if (stored != draw.Numbers) {
-                refusals.push_back(
-                    {draw.Line, output + " already holds " + dateText + " with other numbers"});
+                std::string reason = output;
+                reason.append(" already holds ").append(dateText).append(" with other numbers");
+                refusals.push_back({draw.Line, reason});
             }
             continue;
         }
@@ -222,6 +223,7 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
         [](const THistoryRefusal& a, const THistoryRefusal& b) { return a.Line < b.Line; });
     // Each row's messages in line order, a refusal before a warning of the same line.
     std::vector<std::pair<const THistoryRefusal*, const char*>> messages;
+    messages.reserve(refusals.size() + history.Warnings.size());
     for (const THistoryRefusal& refusal : refusals) {
         messages.emplace_back(&refusal, "skipped");
     }
@@ -231,7 +233,7 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
         skippedLines.insert(refusal.Line);
     }
     for (const THistoryRefusal& warning : history.Warnings) {
-        if (skippedLines.count(warning.Line) == 0) {
+        if (!skippedLines.contains(warning.Line)) {
             messages.emplace_back(&warning, "warning");
         }
     }
@@ -241,8 +243,8 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
         err << Program << ": " << parsed.History << ":" << message->Line << ": " << kind << ": "
             << message->Reason << '\n';
     }
-    const int64_t skipped = static_cast<int64_t>(refusals.size());
-    const int16_t added = static_cast<int16_t>(results.GetCount() - before);
+    const auto skipped = static_cast<int64_t>(refusals.size());
+    const auto added = static_cast<int16_t>(results.GetCount() - before);
     std::string summary =
         parsed.History + ": " + Plural(history.RowsRead, "row", "rows") + " read, ";
 

@@ -1,6 +1,6 @@
 #include "widgets/lottery_card.h"
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 #include <QPainter>
 #include <QWidget>

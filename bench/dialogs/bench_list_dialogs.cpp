@@ -6,9 +6,9 @@
 #include "dialogs/list_results_dialog.h"
 #include "records/entries.h"
 #include "records/results.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -19,15 +19,9 @@ using namespace numbora;
 
 namespace {
 
-QTemporaryDir& BenchDir() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
 std::string Write(const std::string& name, const std::string& content) {
-    const std::string path = BenchDir().filePath(QString::fromStdString(name)).toStdString();
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
+    static const test::TTempDir dir;
+    return dir.Write(name, content);
 }
 
 // `count` draws on consecutive days from 19/11/1994.

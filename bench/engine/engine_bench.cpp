@@ -1,19 +1,22 @@
 // Prediction in every mode and the two forms of the pair scoring, for 100, 3000 and 32767
 // results (32767 is the most a results file can hold).
-#include "bench/support/random_draws.h"
 #include "engine/pair_scores.h"
 #include "engine/prediction.h"
 #include "engine/random_generator.h"
+#include "tests/support/fair_draws.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <random>
 #include <vector>
 
 namespace numbora {
 namespace {
 
 void RunPrediction(benchmark::State& state, std::int16_t mode) {
-    const std::vector<TResultNumbers> results = bench::RandomDraws(state.range(0));
+    std::mt19937 drawing(1994); // the same draws every run
+    const std::vector<TResultNumbers> results =
+        test::RandomDraws(drawing, static_cast<std::size_t>(state.range(0)));
     const TEngineInput input{results, DefaultWeights, mode, true};
     TRandomGenerator random(7);
     TPairScoreTable pairScore;
@@ -41,7 +44,9 @@ void BM_RandomPrediction(benchmark::State& state) {
 
 template <void (*Scoring)(TResultList, const TWeights&, TPairScoreTable&)>
 void RunPairScores(benchmark::State& state) {
-    const std::vector<TResultNumbers> results = bench::RandomDraws(state.range(0));
+    std::mt19937 drawing(1994); // the same draws every run
+    const std::vector<TResultNumbers> results =
+        test::RandomDraws(drawing, static_cast<std::size_t>(state.range(0)));
     TPairScoreTable pairScore;
     for (auto _ : state) {
         Scoring(results, DefaultWeights, pairScore);

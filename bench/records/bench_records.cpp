@@ -3,6 +3,7 @@
 
 #include "records/entries.h"
 #include "records/results.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -17,29 +18,7 @@ using namespace numbora;
 
 namespace {
 
-class TBenchDir {
-public:
-    TBenchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "numbora-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        Root = pattern;
-    }
-    ~TBenchDir() {
-        std::error_code error;
-        std::filesystem::remove_all(Root, error);
-    }
-    std::string Write(const std::string& name, const std::string& content) const {
-        std::string path = (Root / name).string();
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-
-private:
-    std::filesystem::path Root;
-};
+using TBenchDir = test::TTempDir; // a directory of its own, removed afterwards
 
 const TBenchDir& Dir() {
     static const TBenchDir dir;

@@ -1,10 +1,11 @@
 // The back-test in all four modes over 3000 and 32767 draws (the most a results file holds),
 // and the engine asked afresh for every prefix over 3000, to measure the two forms in one run.
-#include "bench/support/random_draws.h"
+#include "tests/support/fair_draws.h"
 #include "tools/backtest.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <random>
 #include <vector>
 
 namespace numbora {
@@ -12,7 +13,9 @@ namespace {
 
 template <TBacktestRun (*Run)(TResultList, const TBacktestOptions&)>
 void RunBacktestOf(benchmark::State& state) {
-    const std::vector<TResultNumbers> draws = bench::RandomDraws(state.range(0));
+    std::mt19937 drawing(1994); // the same draws every run
+    const std::vector<TResultNumbers> draws =
+        test::RandomDraws(drawing, static_cast<std::size_t>(state.range(0)));
     const TBacktestOptions options;
     for (auto _ : state) {
         TBacktestRun run = Run(draws, options);

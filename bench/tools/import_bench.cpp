@@ -1,5 +1,6 @@
 // numbora-import as a user runs it, in-process, from a file on disk: a history of one 60 MB
 // line (refused as soon as its row passes 64 KB, so that it costs neither time nor memory).
+#include "tests/support/temp_dir.h"
 #include "tools/import_command.h"
 
 #include <benchmark/benchmark.h>
@@ -12,30 +13,7 @@
 namespace numbora {
 namespace {
 
-// A directory of its own, removed afterwards.
-class TBenchDir {
-public:
-    TBenchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "numbora-bench-XXXXXX");
-        Root = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-    }
-    ~TBenchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Root, ignored);
-    }
-    TBenchDir(const TBenchDir&) = delete;
-    TBenchDir& operator=(const TBenchDir&) = delete;
-
-    std::string Write(const std::string& name, const std::string& content) const {
-        const std::string path = (Root / name).string();
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
-    }
-    std::string Path(const std::string& name) const { return (Root / name).string(); }
-
-private:
-    std::filesystem::path Root;
-};
+using TBenchDir = test::TTempDir; // a directory of its own, removed afterwards
 
 void RunImportOf(benchmark::State& state, const std::string& history, const std::string& output,
                  int expected) {

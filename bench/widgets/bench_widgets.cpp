@@ -2,7 +2,7 @@
 // the dialog is built, filled and shown, then closed. Runs on the offscreen platform.
 
 #include "records/entry.h"
-#include "widgets/winning_entry_dialog.h"
+#include "widgets/win/winning_entry_dialog.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // retries, and a scratch directory for the files a target reads and writes.
 
 #include "fuzz/fuzz_check.h"
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // commands, and what is written from the settings must read back as the same settings.
 
 #include "fuzz/records/fuzz_support.h"
-#include "shell/configuration_file.h"
+#include "shell/configuration/configuration_file.h"
 
 #include <cstdint>
 #include <string>

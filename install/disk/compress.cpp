@@ -3,7 +3,7 @@
 // The last character of the installed name is kept in the header, as the "_" of the disk's
 // name stands for it.
 
-#include "platform/szdd_compressor.h"
+#include "install/lz/szdd_compressor.h"
 
 #include <cstdio>
 #include <fstream>

@@ -9,7 +9,8 @@
 #include "records/entries.h"
 #include "records/results.h"
 #include "records/winning_entries.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QDir>
@@ -33,20 +34,10 @@ inline const char* const SampleEntries = "1,2,3,4,5,6\r\n10,20,30,40,41,42\r\n";
 class TDialogsTest : public testing::Test {
 protected:
     TDialogsTest() {
-        PreviousToday = TDrawDate::SetTodaySource([this] { return Today; });
-        PreviousWinning =
-            SetWinningEntriesDialog([this](TWindowHandle owner, const TWinningEntries& outcome) {
-                WinningOwners.push_back(owner);
-                Winnings.push_back(outcome);
-            });
         Results =
             std::make_unique<TResults>(nullptr, Write("draws.lot", SampleResults).c_str(), false);
         Entries = std::make_unique<TEntries>(nullptr, Write("mine.ent", SampleEntries).c_str(),
                                              nullptr, false);
-    }
-    ~TDialogsTest() override {
-        SetWinningEntriesDialog(PreviousWinning);
-        TDrawDate::SetTodaySource(PreviousToday);
     }
 
     std::string Write(const char* name, const char* text) const {
@@ -78,26 +69,23 @@ protected:
     std::vector<TWindowHandle> WinningOwners;
 
 private:
-    TDrawDate::TTodaySource PreviousToday;
-    TWinningEntriesDialog PreviousWinning;
+    TScopedSeam<TDrawDate::TTodaySource> FixedToday{TDrawDate::SetTodaySource,
+                                                    [this] { return Today; }};
+    TScopedSeam<TWinningEntriesDialog> Winning{
+        SetWinningEntriesDialog, [this](TWindowHandle owner, const TWinningEntries& outcome) {
+            WinningOwners.push_back(owner);
+            Winnings.push_back(outcome);
+        }};
 };
 
-// Runs the dialog modally with `steps` done on it once it is open; `steps` ends it (a
-// dialog they leave open fails the test and is closed with 99). Returns the end code.
-inline int RunModal(TTemplateDialog& dialog, std::function<void()> steps) {
-    bool ran = false;
-    RunWhenModal([&](QWidget* modal) {
-        ran = true;
-        EXPECT_EQ(modal, &dialog);
-        steps();
-        if (dialog.isVisible()) {
-            ADD_FAILURE() << "the steps left the dialog open";
-            dialog.done(99);
-        }
-    });
-    const int code = dialog.Execute();
-    EXPECT_TRUE(ran);
-    return code;
+// Runs the dialog modally with `steps` done on it once it is open; `steps` ends it (see
+// test::RunModal for a dialog that never opens or is left open). Returns the end code.
+inline int RunModal(TTemplateDialog& dialog, const std::function<void()>& steps) {
+    return test::RunModal([&] { return dialog.Execute(); },
+                          [&](QWidget* modal) {
+                              EXPECT_EQ(modal, &dialog);
+                              steps();
+                          });
 }
 
 // The box and sound of input the collection refuses.

@@ -8,7 +8,7 @@
 #include "records/results.h"
 #include "records/winning_entries.h"
 #include "tests/dialogs/dialogs_fixture.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QFile>

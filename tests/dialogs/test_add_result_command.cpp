@@ -11,7 +11,7 @@
 #include "shell/numbora_frame.h"
 #include "shell/prediction_window.h"
 #include "tests/dialogs/dialogs_fixture.h"
-#include "widgets/winning_entry_dialog.h"
+#include "widgets/win/winning_entry_dialog.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,20 +77,20 @@ TEST_F(AddResultCommandTest, CardModeAddsTheDrawOnThePlayslip) {
     Start("draws.lot", IdInputCard);
     QWidget* shown = nullptr;
     QWidget* owner = nullptr;
-    RunWhenModal([&](QWidget* modal) {
-        shown = modal;
-        owner = modal->parentWidget();
-        auto* dialog = qobject_cast<TCardDefineResultDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        for (int16_t number : {9, 5, 4, 3, 2, 1}) {
-            QTest::mouseClick(dialog, Qt::LeftButton, {},
-                              CardOrigin + TLotteryCard::CellRect(number).center());
-        }
-        QTest::mouseClick(dialog, Qt::RightButton, {},
-                          CardOrigin + TLotteryCard::CellRect(6).center());
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    PressCtrlA();
+    test::RunModal([&] { PressCtrlA(); },
+                   [&](QWidget* modal) {
+                       shown = modal;
+                       owner = modal->parentWidget();
+                       auto* dialog = qobject_cast<TCardDefineResultDialog*>(modal);
+                       ASSERT_NE(dialog, nullptr);
+                       for (int16_t number : {9, 5, 4, 3, 2, 1}) {
+                           QTest::mouseClick(dialog, Qt::LeftButton, {},
+                                             CardOrigin + TLotteryCard::CellRect(number).center());
+                       }
+                       QTest::mouseClick(dialog, Qt::RightButton, {},
+                                         CardOrigin + TLotteryCard::CellRect(6).center());
+                       QTest::keyClick(dialog, Qt::Key_Return);
+                   });
     EXPECT_EQ(owner, Numbora);
     ASSERT_NE(Numbora->Results, nullptr);
     EXPECT_EQ(Numbora->Results->GetCount(), 4);
@@ -107,20 +107,21 @@ TEST_F(AddResultCommandTest, DialogModeEntersTheFirstDrawOfANewFile) {
     ASSERT_EQ(Numbora->Results->GetCount(), 0);
     EXPECT_EQ(Numbora->PredictionWindow, nullptr);
     QString proposed;
-    RunWhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TDefineResultDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* date = dialog->ControlAs<QLineEdit>(16008);
-        proposed = date->text();
-        // The date box takes the focus first; the numbers follow in tab order.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == date; }, 30000));
-        for (const char* number : {"30", "10", "20", "40", "41", "42", "7"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::keyClicks(QApplication::focusWidget(), number);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    PressCtrlA();
+    test::RunModal([&] { PressCtrlA(); },
+                   [&](QWidget* modal) {
+                       auto* dialog = qobject_cast<TDefineResultDialog*>(modal);
+                       ASSERT_NE(dialog, nullptr);
+                       auto* date = dialog->ControlAs<QLineEdit>(16008);
+                       proposed = date->text();
+                       // The date box takes the focus first; the numbers follow in tab order.
+                       ASSERT_TRUE(QTest::qWaitFor(
+                           [&] { return QApplication::focusWidget() == date; }, 30000));
+                       for (const char* number : {"30", "10", "20", "40", "41", "42", "7"}) {
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                           QTest::keyClicks(QApplication::focusWidget(), number);
+                       }
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                   });
     EXPECT_EQ(proposed, "2/12/1995");
     EXPECT_EQ(Numbora->Results->GetCount(), 1);
     // Entry 10,20,30,40,41,42 has all six.
@@ -156,18 +157,19 @@ TEST_F(AddResultCommandTest, AWinShowsTheWinningEntriesDialogOverTheInputDialog)
         }
         QTest::keyClick(win, Qt::Key_Escape);
     };
-    RunWhenModal([&](QWidget* modal) {
-        input = modal;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 30000));
-        // 1,2,3,4,5,6 has five and the bonus; 10,20,30,40,41,42 nothing.
-        for (const char* number : {"9", "5", "4", "3", "2", "1", "6"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::keyClicks(QApplication::focusWidget(), number);
-        }
-        QTimer::singleShot(10, answerWin);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    PressCtrlA();
+    test::RunModal([&] { PressCtrlA(); },
+                   [&](QWidget* modal) {
+                       input = modal;
+                       ASSERT_TRUE(QTest::qWaitFor(
+                           [&] { return QApplication::focusWidget() != nullptr; }, 30000));
+                       // 1,2,3,4,5,6 has five and the bonus; 10,20,30,40,41,42 nothing.
+                       for (const char* number : {"9", "5", "4", "3", "2", "1", "6"}) {
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                           QTest::keyClicks(QApplication::focusWidget(), number);
+                       }
+                       QTimer::singleShot(10, answerWin);
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                   });
     EXPECT_NE(input, nullptr);
     EXPECT_EQ(winningOwner, input);
     EXPECT_EQ(lines, 2);
@@ -180,8 +182,8 @@ TEST_F(AddResultCommandTest, CancelledOrImpossibleDialogChangesNothing) {
     for (const int16_t mode : {IdInputCard, IdInputDialog}) {
         SCOPED_TRACE(mode);
         Start("draws.lot", mode);
-        RunWhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        PressCtrlA();
+        test::RunModal([&] { PressCtrlA(); },
+                       [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         EXPECT_EQ(Numbora->Results->GetCount(), 3);
 
         // Without a results collection the dialog ends before it shows.

@@ -3,7 +3,7 @@
 
 #include "dialogs/bar_chart_dialog.h"
 #include "platform/resource_ids.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,18 +49,20 @@ TEST(BarChartDialog, ShowsItsTwoLinesAndEndsWithTwoOnDone) {
                            "From 52 results between 19/11/1994 and 11/11/1995",
                            "(Includes bonus numbers)");
     ASSERT_TRUE(dialog.IsValid());
-    test::RunWhenModal([&](QWidget* modal) {
-        EXPECT_EQ(modal->windowTitle(), "Numbora - Bar Chart of Lottery Results");
-        EXPECT_EQ(dialog.ControlAs<QLabel>(TBarChartDialog::ControlLine1)->text(),
-                  "From 52 results between 19/11/1994 and 11/11/1995");
-        EXPECT_EQ(dialog.ControlAs<QLabel>(TBarChartDialog::ControlLine2)->text(),
-                  "(Includes bonus numbers)");
-        auto* done = dialog.ControlAs<QPushButton>(TBarChartDialog::ControlDone);
-        ASSERT_NE(done, nullptr);
-        EXPECT_TRUE(done->isDefault());
-        QTest::mouseClick(done, Qt::LeftButton);
-    });
-    EXPECT_EQ(dialog.Execute(), IdCancel);
+    EXPECT_EQ(test::RunModal(
+                  [&] { return dialog.Execute(); },
+                  [&](QWidget* modal) {
+                      EXPECT_EQ(modal->windowTitle(), "Numbora - Bar Chart of Lottery Results");
+                      EXPECT_EQ(dialog.ControlAs<QLabel>(TBarChartDialog::ControlLine1)->text(),
+                                "From 52 results between 19/11/1994 and 11/11/1995");
+                      EXPECT_EQ(dialog.ControlAs<QLabel>(TBarChartDialog::ControlLine2)->text(),
+                                "(Includes bonus numbers)");
+                      auto* done = dialog.ControlAs<QPushButton>(TBarChartDialog::ControlDone);
+                      ASSERT_NE(done, nullptr);
+                      EXPECT_TRUE(done->isDefault());
+                      QTest::mouseClick(done, Qt::LeftButton);
+                  }),
+              IdCancel);
 }
 
 TEST(BarChartDialog, LeavesTheLinesEmptyWithoutTexts) {

@@ -10,8 +10,9 @@
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
-#include "tests/platform/modal_driver.h"
 #include "tests/shell/screenshot_fixture.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/scoped_seam.h"
 #include "widgets/lottery_card.h"
 
 #include <QApplication>
@@ -25,8 +26,7 @@ namespace {
 using EntryScreenshots = TScreenshotTest;
 
 TEST_F(EntryScreenshots, AddResultInBothInputModes) {
-    const TDrawDate::TTodaySource previousToday =
-        TDrawDate::SetTodaySource([] { return TDrawDate(5, 12, 1995); });
+    const TScopedSeam today(TDrawDate::SetTodaySource, [] { return TDrawDate(5, 12, 1995); });
     StartProgram(
         Write("LOTTERY.LOT", "18/11/1995,3,11,19,27,35,43,7\r\n25/11/1995,1,2,3,4,5,7,6\r\n"));
     TNumboraFrame& frame = *Frame;
@@ -35,38 +35,38 @@ TEST_F(EntryScreenshots, AddResultInBothInputModes) {
 
     frame.Router()->Dispatch(IdInputCard);
     bool shown = false;
-    RunWhenModal([&](QWidget* modal) {
-        shown = true;
-        for (int16_t number : {8, 14, 23, 31, 38, 45}) {
-            QTest::mouseClick(modal, Qt::LeftButton, {},
-                              CardOrigin + TLotteryCard::CellRect(number).center());
-        }
-        QTest::mouseClick(modal, Qt::RightButton, {},
-                          CardOrigin + TLotteryCard::CellRect(19).center());
-        EXPECT_TRUE(Save(area.united(modal->frameGeometry()), "add_result_card.png"));
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    QTest::keyClick(numbora, Qt::Key_A, Qt::ControlModifier);
+    test::RunModal([&] { QTest::keyClick(numbora, Qt::Key_A, Qt::ControlModifier); },
+                   [&](QWidget* modal) {
+                       shown = true;
+                       for (int16_t number : {8, 14, 23, 31, 38, 45}) {
+                           QTest::mouseClick(modal, Qt::LeftButton, {},
+                                             CardOrigin + TLotteryCard::CellRect(number).center());
+                       }
+                       QTest::mouseClick(modal, Qt::RightButton, {},
+                                         CardOrigin + TLotteryCard::CellRect(19).center());
+                       EXPECT_TRUE(
+                           Save(area.united(modal->frameGeometry()), "add_result_card.png"));
+                       QTest::keyClick(modal, Qt::Key_Escape);
+                   });
     EXPECT_TRUE(shown);
 
     frame.Router()->Dispatch(IdInputDialog);
     shown = false;
-    RunWhenModal([&](QWidget* modal) {
-        shown = true;
-        // On a busy machine the window manager may not have activated the dialog yet, and
-        // until it does no widget has the keyboard focus.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
-        for (const char* number : {"8", "14", "23", "31", "38", "45", "19"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QTest::keyClicks(QApplication::focusWidget(), number);
-        }
-        EXPECT_TRUE(Save(area.united(modal->frameGeometry()), "add_result_numbers.png"));
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    QTest::keyClick(numbora, Qt::Key_A, Qt::ControlModifier);
+    test::RunModal([&] { QTest::keyClick(numbora, Qt::Key_A, Qt::ControlModifier); },
+                   [&](QWidget* modal) {
+                       shown = true;
+                       // On a busy machine the window manager may not have activated the
+                       // dialog yet, and until it does no widget has the keyboard focus.
+                       ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+                       for (const char* number : {"8", "14", "23", "31", "38", "45", "19"}) {
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                           QTest::keyClicks(QApplication::focusWidget(), number);
+                       }
+                       EXPECT_TRUE(
+                           Save(area.united(modal->frameGeometry()), "add_result_numbers.png"));
+                       QTest::keyClick(modal, Qt::Key_Escape);
+                   });
     EXPECT_TRUE(shown);
-
-    TDrawDate::SetTodaySource(previousToday);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "dialogs/modify_weight_dialog.h"
 #include "platform/resource_ids.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,25 +30,27 @@ struct TTyping {
 int RunDialog(TWeights& weights, const std::vector<TTyping>& typing, int button,
               std::vector<QString>* shown = nullptr) {
     TModifyWeightDialog dialog(nullptr, weights.data());
-    test::RunWhenModal([&](QWidget*) {
-        for (int i = 0; i < 5; ++i) {
-            auto* edit = dialog.ControlAs<QLineEdit>(TModifyWeightDialog::ControlFirstWeight + i);
-            ASSERT_NE(edit, nullptr);
-            if (shown != nullptr) {
-                shown->push_back(edit->text());
+    return test::RunModal(
+        [&] { return dialog.Execute(); },
+        [&](QWidget*) {
+            for (int i = 0; i < 5; ++i) {
+                auto* edit =
+                    dialog.ControlAs<QLineEdit>(TModifyWeightDialog::ControlFirstWeight + i);
+                ASSERT_NE(edit, nullptr);
+                if (shown != nullptr) {
+                    shown->push_back(edit->text());
+                }
             }
-        }
-        for (const TTyping& typed : typing) {
-            auto* edit =
-                dialog.ControlAs<QLineEdit>(TModifyWeightDialog::ControlFirstWeight + typed.Box);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, typed.Text);
-        }
-        QTest::mouseClick(dialog.ControlAs<QPushButton>(button), Qt::LeftButton);
-    });
-    return dialog.Execute();
+            for (const TTyping& typed : typing) {
+                auto* edit = dialog.ControlAs<QLineEdit>(TModifyWeightDialog::ControlFirstWeight +
+                                                         typed.Box);
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClicks(edit, typed.Text);
+            }
+            QTest::mouseClick(dialog.ControlAs<QPushButton>(button), Qt::LeftButton);
+        });
 }
 
 TEST(ModifyWeightDialog, OpensWithTheWeightingsBesideTheirLabels) {
@@ -118,11 +120,12 @@ TEST(ModifyWeightDialog, OkChangesWhatReadsAsAnotherNumber) {
 TEST(ModifyWeightDialog, TypingAtOnceReplacesTheFirstWeighting) {
     TWeights weights = {4, 3, 2, 1, 0};
     TModifyWeightDialog dialog(nullptr, weights.data());
-    test::RunWhenModal([](QWidget* modal) {
-        QTest::keyClicks(QApplication::focusWidget(), "9");
-        QTest::keyClick(modal, Qt::Key_Return);
-    });
-    EXPECT_EQ(dialog.Execute(), IdOk);
+    EXPECT_EQ(test::RunModal([&] { return dialog.Execute(); },
+                             [](QWidget* modal) {
+                                 QTest::keyClicks(QApplication::focusWidget(), "9");
+                                 QTest::keyClick(modal, Qt::Key_Return);
+                             }),
+              IdOk);
     EXPECT_EQ(weights, (TWeights{9, 3, 2, 1, 0}));
 }
 

@@ -3,7 +3,7 @@
 
 #include "dialogs/statistics_dialog.h"
 #include "platform/resource_ids.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 #include <QImage>
 #include <QLabel>
@@ -119,17 +119,20 @@ TEST(StatisticsDialog, DoneAndEscapeEndItWithTwo) {
     const TCounts counts{};
     for (const bool done : {true, false}) {
         TStatisticsDialog dialog(nullptr, counts.data(), nullptr, nullptr);
-        test::RunWhenModal([&](QWidget* modal) {
-            auto* button = dialog.ControlAs<QPushButton>(TStatisticsDialog::ControlDone);
-            ASSERT_NE(button, nullptr);
-            EXPECT_TRUE(button->isDefault());
-            if (done) {
-                QTest::mouseClick(button, Qt::LeftButton);
-            } else {
-                QTest::keyClick(modal, Qt::Key_Escape);
-            }
-        });
-        EXPECT_EQ(dialog.Execute(), IdCancel) << done;
+        EXPECT_EQ(test::RunModal([&] { return dialog.Execute(); },
+                                 [&](QWidget* modal) {
+                                     auto* button = dialog.ControlAs<QPushButton>(
+                                         TStatisticsDialog::ControlDone);
+                                     ASSERT_NE(button, nullptr);
+                                     EXPECT_TRUE(button->isDefault());
+                                     if (done) {
+                                         QTest::mouseClick(button, Qt::LeftButton);
+                                     } else {
+                                         QTest::keyClick(modal, Qt::Key_Escape);
+                                     }
+                                 }),
+                  IdCancel)
+            << done;
     }
 }
 

@@ -6,9 +6,9 @@
 // made from the real build output with our compressor.
 
 #include "install/install_dialog.h"
+#include "install/lz/szdd_compressor.h"
 #include "install/progman.h"
 #include "install/status_dialog.h"
-#include "platform/szdd_compressor.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "install/install_frame.h"
 #include "install/install_resources.h"
 #include "tests/install/install_fixture.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -82,14 +82,15 @@ TEST_F(TInstallWindows, APathTypedAsTheDialogOpensReplacesTheProposal) {
     TInstallDialog dialog(Frame.get());
     QString typedInto;
     QString text;
-    RunWhenModal([&](QWidget* modal) {
-        QWidget* focus = QApplication::focusWidget();
-        typedInto = focus != nullptr ? focus->objectName() : QString();
-        QTest::keyClicks(focus != nullptr ? focus : modal, QStringLiteral("/opt/lotto"));
-        text = dialog.GetPathEdit()->text();
-        dialog.ControlAs<QPushButton>(2)->click();
-    });
-    dialog.Execute();
+    test::RunModal([&] { dialog.Execute(); },
+                   [&](QWidget* modal) {
+                       QWidget* focus = QApplication::focusWidget();
+                       typedInto = focus != nullptr ? focus->objectName() : QString();
+                       QTest::keyClicks(focus != nullptr ? focus : modal,
+                                        QStringLiteral("/opt/lotto"));
+                       text = dialog.GetPathEdit()->text();
+                       dialog.ControlAs<QPushButton>(2)->click();
+                   });
     EXPECT_EQ(typedInto, dialog.GetPathEdit()->objectName());
     EXPECT_EQ(text, QStringLiteral("/opt/lotto"));
 }
@@ -173,19 +174,23 @@ TEST_F(TInstallWindows, CancelAtOnceEndsTheProgramAndLeavesNothing) {
     bool sawDialog = false;
     bool minimised = false;
     bool keptOpen = false;
-    RunWhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TInstallDialog*>(modal);
-        sawDialog = dialog != nullptr;
-        minimised = app.MainWindow()->isMinimized();
-        // The background does not go away under the dialog.
-        keptOpen = !app.MainWindow()->close() && app.MainWindow()->isVisible();
-        if (dialog != nullptr) {
-            dialog->ControlAs<QPushButton>(2)->click();
-        }
-    });
-    app.InitMainWindow(TInstallApp::TShowState::Minimized);
-    QSignalSpy closed(app.MainWindow(), &TInstallFrame::Closed);
-    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 5000);
+    // The frame opens the dialog from its timer, and closes once the dialog has ended.
+    test::RunModal(
+        [&] {
+            app.InitMainWindow(TInstallApp::TShowState::Minimized);
+            QSignalSpy closed(app.MainWindow(), &TInstallFrame::Closed);
+            QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 5000);
+        },
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<TInstallDialog*>(modal);
+            sawDialog = dialog != nullptr;
+            minimised = app.MainWindow()->isMinimized();
+            // The background does not go away under the dialog.
+            keptOpen = !app.MainWindow()->close() && app.MainWindow()->isVisible();
+            if (dialog != nullptr) {
+                dialog->ControlAs<QPushButton>(2)->click();
+            }
+        });
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(minimised);
     EXPECT_TRUE(keptOpen);

@@ -2,8 +2,8 @@
 // the log, the questions and the errors, the paths that are carried and those refused, and the
 // desktop-menu group at its end.
 
-#include "platform/lz_expand.h"
-#include "platform/name_replacement.h"
+#include "install/lz/lz_expand.h"
+#include "platform/core/name_replacement.h"
 #include "records/results.h"
 #include "tests/install/install_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "platform/menu_resource.h"
 #include "platform/resource_ids.h"
 #include "platform/template_dialog.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -164,12 +164,12 @@ TEST_F(Commands, EachKeyRunsItsCommand) {
 
 TEST_F(Commands, KeysDoNothingWhileAModalDialogIsOpen) {
     TTemplateDialog dialog(&Frame, DialogAbout);
-    test::RunWhenModal([&](QWidget* modal) {
-        QTest::keyClick(Client, Qt::Key_A, Qt::ControlModifier);
-        dialog.CloseWindow(IdCancel);
-        (void)modal;
-    });
-    dialog.Execute();
+    test::RunModal([&] { dialog.Execute(); },
+                   [&](QWidget* modal) {
+                       QTest::keyClick(Client, Qt::Key_A, Qt::ControlModifier);
+                       dialog.CloseWindow(IdCancel);
+                       (void)modal;
+                   });
     EXPECT_TRUE(Ran.empty());
 }
 

@@ -2,7 +2,7 @@
 // the default extension, and the answerer that tests use in their place.
 
 #include "platform/file_dialog.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,34 +49,36 @@ protected:
 
 TEST_F(FileDialogInDirectory, StartsInTheCurrentDirectoryAndShowsBothCases) {
     QStringList shown;
-    test::RunWhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(Dir.path()).canonicalPath());
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const QModelIndex root = model->index(Dir.path());
-        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(root), 2, 5000);
-        for (int row = 0; row < model->rowCount(root); ++row) {
-            shown << model->fileName(model->index(row, 0, root));
-        }
-        dialog->reject();
-    });
-    EXPECT_EQ(RunFileDialog(nullptr, OpenResults), std::nullopt);
+    EXPECT_EQ(test::RunModal([&] { return RunFileDialog(nullptr, OpenResults); },
+                             [&](QWidget* modal) {
+                                 auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                 ASSERT_NE(dialog, nullptr);
+                                 EXPECT_EQ(QDir(dialog->directory()).canonicalPath(),
+                                           QDir(Dir.path()).canonicalPath());
+                                 auto* model = dialog->findChild<QFileSystemModel*>();
+                                 ASSERT_NE(model, nullptr);
+                                 const QModelIndex root = model->index(Dir.path());
+                                 QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(root), 2, 5000);
+                                 for (int row = 0; row < model->rowCount(root); ++row) {
+                                     shown << model->fileName(model->index(row, 0, root));
+                                 }
+                                 dialog->reject();
+                             }),
+              std::nullopt);
     shown.sort();
     EXPECT_EQ(shown, (QStringList{"LOTTERY.LOT", "draws.lot"}));
 }
 
 TEST_F(FileDialogInDirectory, SaveAppendsTheDefaultExtension) {
-    test::RunWhenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr);
-        name->setText("week52");
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    EXPECT_EQ(RunFileDialog(nullptr, SaveResults),
+    EXPECT_EQ(test::RunModal([] { return RunFileDialog(nullptr, SaveResults); },
+                             [](QWidget* modal) {
+                                 auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                 ASSERT_NE(dialog, nullptr);
+                                 auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                                 ASSERT_NE(name, nullptr);
+                                 name->setText("week52");
+                                 QMetaObject::invokeMethod(dialog, "accept");
+                             }),
               QDir(Dir.path()).filePath("week52.LOT").toStdString());
 }
 

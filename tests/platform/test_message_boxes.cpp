@@ -1,7 +1,8 @@
 // The Qt message boxes: owner, caption, text, icon and buttons, and the answer pressed.
 
 #include "platform/qt_message_boxes.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/scoped_seam.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -44,36 +45,38 @@ TEST(QtMessageBoxes, ShowTheBoxOwnedByTheWindowAndReturnThePressedButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Buttons));
         bool checked = false;
-        test::RunWhenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->parentWidget(), &owner);
-            EXPECT_EQ(box->windowTitle(), QStringLiteral("Numbora - Load Results"));
-            EXPECT_EQ(box->text(), QStringLiteral("File <a.lot> is\nnot valid."));
-            EXPECT_EQ(box->textFormat(), Qt::PlainText);
-            EXPECT_EQ(box->icon(), c.ShownIcon);
-            EXPECT_EQ(box->standardButtons(), c.Shown);
-            checked = true;
-            if (c.Press == QMessageBox::NoButton) {
-                QTest::keyClick(box, Qt::Key_Escape);
-            } else {
-                box->button(c.Press)->click();
-            }
-        });
-        EXPECT_EQ(boxes.Show(WindowHandle(&owner), "File <a.lot> is\nnot valid.",
-                             "Numbora - Load Results", c.Icon, c.Buttons),
+        EXPECT_EQ(test::RunModal(
+                      [&] {
+                          return boxes.Show(WindowHandle(&owner), "File <a.lot> is\nnot valid.",
+                                            "Numbora - Load Results", c.Icon, c.Buttons);
+                      },
+                      [&](QWidget* modal) {
+                          auto* box = qobject_cast<QMessageBox*>(modal);
+                          ASSERT_NE(box, nullptr);
+                          EXPECT_EQ(box->parentWidget(), &owner);
+                          EXPECT_EQ(box->windowTitle(), QStringLiteral("Numbora - Load Results"));
+                          EXPECT_EQ(box->text(), QStringLiteral("File <a.lot> is\nnot valid."));
+                          EXPECT_EQ(box->textFormat(), Qt::PlainText);
+                          EXPECT_EQ(box->icon(), c.ShownIcon);
+                          EXPECT_EQ(box->standardButtons(), c.Shown);
+                          checked = true;
+                          if (c.Press == QMessageBox::NoButton) {
+                              QTest::keyClick(box, Qt::Key_Escape);
+                          } else {
+                              box->button(c.Press)->click();
+                          }
+                      }),
                   c.Answer);
         EXPECT_TRUE(checked);
     }
 }
 
 TEST(QtMessageBoxes, InstallMakesThemTheProgramsBoxes) {
-    TMessageBoxes* previous = SetMessageBoxes(nullptr);
+    const test::TScopedSeam none(SetMessageBoxes, nullptr);
     InstallQtMessageBoxes();
     EXPECT_NE(dynamic_cast<TQtMessageBoxes*>(&MessageBoxes()), nullptr);
     // Sounds never fail loudly, with or without a sound server.
     MessageBeep(TIcon::Information);
-    SetMessageBoxes(previous);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "platform/resource_ids.h"
 #include "platform/shade.h"
 #include "platform/template_dialog.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -132,13 +132,15 @@ TEST(TemplateDialog, ControlsHaveTheirIdsKindsAndGeometry) {
 TEST(TemplateDialog, EscapeAndCloseButtonEndWithTwo) {
     {
         TRecordingDialog dialog(nullptr, Parsed());
-        test::RunWhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        EXPECT_EQ(dialog.Execute(), IdCancel);
+        EXPECT_EQ(test::RunModal([&] { return dialog.Execute(); },
+                                 [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }),
+                  IdCancel);
     }
     {
         TRecordingDialog dialog(nullptr, Parsed());
-        test::RunWhenModal([](QWidget* modal) { modal->close(); });
-        EXPECT_EQ(dialog.Execute(), IdCancel);
+        EXPECT_EQ(test::RunModal([&] { return dialog.Execute(); },
+                                 [](QWidget* modal) { modal->close(); }),
+                  IdCancel);
         EXPECT_EQ(dialog.Commands, std::vector<int>{IdCancel});
     }
 }
@@ -147,36 +149,40 @@ TEST(TemplateDialog, ADialogThatHandlesCancelStaysOpen) {
     TRecordingDialog dialog(nullptr, Parsed());
     dialog.KeepOpenOnCancel = true;
     bool stillOpen = false;
-    test::RunWhenModal([&](QWidget* modal) {
-        QTest::keyClick(modal, Qt::Key_Escape);
-        modal->close();
-        stillOpen = modal->isVisible();
-        dialog.CloseWindow(7);
-    });
-    EXPECT_EQ(dialog.Execute(), 7);
+    EXPECT_EQ(test::RunModal([&] { return dialog.Execute(); },
+                             [&](QWidget* modal) {
+                                 QTest::keyClick(modal, Qt::Key_Escape);
+                                 modal->close();
+                                 stillOpen = modal->isVisible();
+                                 dialog.CloseWindow(7);
+                             }),
+              7);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(dialog.Commands, (std::vector<int>{IdCancel, IdCancel}));
 }
 
 TEST(TemplateDialog, EnterPressesTheDefaultButton) {
     TRecordingDialog dialog(nullptr, Parsed());
-    test::RunWhenModal([&](QWidget* modal) {
-        dialog.Control(16005)->setFocus();
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
-    });
-    EXPECT_EQ(dialog.Execute(), IdOk);
+    EXPECT_EQ(test::RunModal([&] { return dialog.Execute(); },
+                             [&](QWidget* modal) {
+                                 dialog.Control(16005)->setFocus();
+                                 QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+                             }),
+              IdOk);
     EXPECT_EQ(dialog.Commands, std::vector<int>{IdOk});
 }
 
 TEST(TemplateDialog, ButtonClicksReachCommandByTheirIds) {
     TRecordingDialog dialog(nullptr, Parsed());
-    test::RunWhenModal([&](QWidget*) {
-        QTest::mouseClick(dialog.Control(51), Qt::LeftButton);
-        QTest::mouseClick(dialog.Control(16002), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(dialog.Control(16004), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(dialog.Control(2), Qt::LeftButton);
-    });
-    EXPECT_EQ(dialog.Execute(), IdCancel);
+    EXPECT_EQ(test::RunModal(
+                  [&] { return dialog.Execute(); },
+                  [&](QWidget*) {
+                      QTest::mouseClick(dialog.Control(51), Qt::LeftButton);
+                      QTest::mouseClick(dialog.Control(16002), Qt::LeftButton, {}, QPoint(4, 6));
+                      QTest::mouseClick(dialog.Control(16004), Qt::LeftButton, {}, QPoint(4, 6));
+                      QTest::mouseClick(dialog.Control(2), Qt::LeftButton);
+                  }),
+              IdCancel);
     EXPECT_EQ(dialog.Commands, (std::vector<int>{51, 16002, 16004, IdCancel}));
     EXPECT_TRUE(dialog.ControlAs<QCheckBox>(16002)->isChecked());
 }
@@ -311,8 +317,9 @@ TEST(TemplateDialog, AboutBoxHasPictureVersionLineAndOk) {
         EXPECT_FALSE(label->geometry().intersects(picture)) << label->text().toStdString();
     }
     EXPECT_FALSE(ok->geometry().intersects(picture));
-    test::RunWhenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-    EXPECT_EQ(about.Execute(), IdOk);
+    EXPECT_EQ(test::RunModal([&] { return about.Execute(); },
+                             [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }),
+              IdOk);
 }
 
 } // namespace

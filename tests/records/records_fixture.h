@@ -4,8 +4,9 @@
 // "today", and shorthands for the boxes the collections show.
 
 #include "records/draw_date.h"
-#include "tests/records/temp_dir.h"
+#include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,19 +18,15 @@ namespace numbora::test {
 
 class TRecordsTest : public testing::Test {
 protected:
-    TRecordsTest() {
-        PreviousToday = TDrawDate::SetTodaySource([this] { return Today; });
-    }
-    ~TRecordsTest() override { TDrawDate::SetTodaySource(PreviousToday); }
-
     // Saturday 6 January 1996, unless a test sets another day.
     TDrawDate Today{6, 1, 1996};
+    TScopedSeam<TDrawDate::TTodaySource> FixedToday{TDrawDate::SetTodaySource,
+                                                    [this] { return Today; }};
     TTempDir Dir;
     TScriptedMessageBoxes Boxes;
     TWindowHandle Owner = &Dir;
 
 private:
-    TDrawDate::TTodaySource PreviousToday;
 };
 
 // The superuser may write any file; while it lives, a test run as root reaches the file

@@ -1,4 +1,5 @@
 #include "records/draw_date.h"
+#include "tests/support/scoped_seam.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -163,10 +164,11 @@ TEST(DrawDate, ComparesByYearThenMonthThenDay) {
 }
 
 TEST(DrawDate, TodayComesFromTheSourceOrTheLocalCalendar) {
-    TDrawDate::TTodaySource previous =
-        TDrawDate::SetTodaySource([] { return TDrawDate(24, 12, 2005); });
-    EXPECT_EQ(TDrawDate(), TDrawDate(24, 12, 2005));
-    TDrawDate::SetTodaySource(previous);
+    {
+        const test::TScopedSeam today(TDrawDate::SetTodaySource,
+                                      [] { return TDrawDate(24, 12, 2005); });
+        EXPECT_EQ(TDrawDate(), TDrawDate(24, 12, 2005));
+    }
 
     std::time_t now = std::time(nullptr);
     std::tm local{};

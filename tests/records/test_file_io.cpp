@@ -1,7 +1,7 @@
 // Reading files that may be anything, and replacing files so that nothing is ever lost.
 
 #include "records/file_io.h"
-#include "tests/records/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <csignal>
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include "records/win.h"
 #include "records/winning_entries.h"
 #include "tests/records/records_fixture.h"
+#include "tests/support/scoped_seam.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -16,14 +17,6 @@ using TCounts = std::array<int16_t, 8>;
 
 class MatchingTest : public TRecordsTest {
 protected:
-    MatchingTest() {
-        Previous =
-            SetWinningEntriesDialog([this](TWindowHandle owner, const TWinningEntries& shown) {
-                Calls.push_back({owner, shown});
-            });
-    }
-    ~MatchingTest() override { SetWinningEntriesDialog(Previous); }
-
     std::unique_ptr<TEntries> Entries(const std::string& lines, const char* wave = nullptr) {
         std::string path = Dir.Write("mine.ent", lines);
         return std::make_unique<TEntries>(Owner, path.c_str(), wave, false);
@@ -36,7 +29,10 @@ protected:
     std::vector<TCall> Calls;
 
 private:
-    TWinningEntriesDialog Previous;
+    TScopedSeam<TWinningEntriesDialog> Dialog{
+        SetWinningEntriesDialog, [this](TWindowHandle owner, const TWinningEntries& shown) {
+            Calls.push_back({owner, shown});
+        }};
 };
 
 std::vector<std::string> Lines(const TWinningEntries& shown) {

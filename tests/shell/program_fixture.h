@@ -7,7 +7,7 @@
 #include "platform/resource_ids.h"
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QDir>
@@ -56,11 +56,11 @@ protected:
     // which it must close. False when no dialog opened.
     bool PressAndDrive(Qt::Key key, std::function<void(QWidget*)> inDialog) {
         auto opened = std::make_shared<bool>(false);
-        RunWhenModal([opened, inDialog = std::move(inDialog)](QWidget* modal) {
-            *opened = true;
-            inDialog(modal);
-        });
-        QTest::keyClick(Numbora, key, Qt::ControlModifier);
+        test::RunModal([&] { QTest::keyClick(Numbora, key, Qt::ControlModifier); },
+                       [opened, inDialog = std::move(inDialog)](QWidget* modal) {
+                           *opened = true;
+                           inDialog(modal);
+                       });
         return *opened;
     }
 

@@ -327,7 +327,8 @@ TEST_F(FileCommands, ARecentItemChosenFromTheOpenMenuReopensItsFile) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
     QAction* item = FindCommand(Frame->menuBar(), IdRecentResult0 + 1);
     QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
-    QTest::qWait(50);
+    // The menu hands the click on once it has closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Spy->ResultFile[0] == Path("a.lot"); }));
     EXPECT_EQ(Spy->ResultFile[0], Path("a.lot"));
     EXPECT_EQ(ItemsAfter(IdSaveResultsAs),
               (Lines{"125 * &1. " + Path("a.lot"), "126   &2. " + Path("b.lot")}));

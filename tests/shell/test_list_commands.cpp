@@ -105,20 +105,20 @@ TEST_F(ListCommands, ModifyOpensTheNumericDialogOfTheInputModeOnTheSelectedDraw)
         auto* lines = list->ControlAs<QListWidget>(ControlResultsList);
         lines->setCurrentRow(1);
         bool typed = false;
-        RunWhenModal([&typed](QWidget* input) {
-            auto* dialog = qobject_cast<TDefineResultDialog*>(input);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->windowTitle(), "Numbora - Modify Lottery Result");
-            const int numbers[] = {26, 25, 24, 23, 22, 21, 27};
-            for (int place = 0; place < 7; ++place) {
-                auto* box = dialog->ControlAs<QLineEdit>(16001 + place);
-                ASSERT_NE(box, nullptr);
-                box->setText(QString::number(numbers[place]));
-            }
-            typed = true;
-            QTest::mouseClick(dialog->Control(IdOk), Qt::LeftButton);
-        });
-        QTest::mouseClick(list->Control(ControlListModify), Qt::LeftButton);
+        test::RunModal([&] { QTest::mouseClick(list->Control(ControlListModify), Qt::LeftButton); },
+                       [&typed](QWidget* input) {
+                           auto* dialog = qobject_cast<TDefineResultDialog*>(input);
+                           ASSERT_NE(dialog, nullptr);
+                           EXPECT_EQ(dialog->windowTitle(), "Numbora - Modify Lottery Result");
+                           const int numbers[] = {26, 25, 24, 23, 22, 21, 27};
+                           for (int place = 0; place < 7; ++place) {
+                               auto* box = dialog->ControlAs<QLineEdit>(16001 + place);
+                               ASSERT_NE(box, nullptr);
+                               box->setText(QString::number(numbers[place]));
+                           }
+                           typed = true;
+                           QTest::mouseClick(dialog->Control(IdOk), Qt::LeftButton);
+                       });
         EXPECT_TRUE(typed);
         EXPECT_EQ(lines->item(1)->text(), "26/11/1994    21, 22, 23, 24, 25, 26, (27)");
         QTest::mouseClick(list->Control(ControlListDone), Qt::LeftButton);

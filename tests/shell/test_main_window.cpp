@@ -3,7 +3,7 @@
 // questions.
 
 #include "platform/command_router.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/menu_resource.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/template_dialog.h"

@@ -2,7 +2,7 @@
 // state the program was started with (minimised stays minimised, maximised becomes normal).
 
 #include "platform/command_router.h"
-#include "platform/help_viewer.h"
+#include "platform/help/help_viewer.h"
 #include "platform/menu_resource.h"
 #include "shell/main_window.h"
 #include "shell/numbora_app.h"

@@ -9,7 +9,7 @@
 #include "shell/numbora_app.h"
 #include "shell/numbora_frame.h"
 #include "tests/shell/screenshot_fixture.h"
-#include "widgets/winning_entry_dialog.h"
+#include "widgets/win/winning_entry_dialog.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -5,6 +5,7 @@
 #include "records/results.h"
 #include "shell/prediction_window.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
 
 #include <QApplication>
@@ -216,13 +217,8 @@ TEST_F(StartupTest, AFileThatCannotBeWrittenAsksRetryOrCancel) {
 // had been painted before it.
 class TNoticeWatch final : public QObject, public TMessageBoxes {
 public:
-    explicit TNoticeWatch(TNumbora* window) : Window(window), Previous(SetMessageBoxes(this)) {
-        qApp->installEventFilter(this);
-    }
-    ~TNoticeWatch() override {
-        qApp->removeEventFilter(this);
-        SetMessageBoxes(Previous);
-    }
+    explicit TNoticeWatch(TNumbora* window) : Window(window) { qApp->installEventFilter(this); }
+    ~TNoticeWatch() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(object);
         if (event->type() == QEvent::Paint && widget != nullptr && Window->LoadingNotice() &&
@@ -244,7 +240,7 @@ public:
 
 private:
     TNumbora* Window;
-    TMessageBoxes* Previous;
+    test::TScopedSeam<TMessageBoxes*> Installed{SetMessageBoxes, this};
     int NoticePaints = 0;
 };
 

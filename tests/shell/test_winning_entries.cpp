@@ -6,12 +6,12 @@
 #include "records/entries.h"
 #include "records/results.h"
 #include "shell/numbora_app.h"
-#include "tests/platform/modal_driver.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/modal_driver.h"
 #include "tests/support/scripted_message_boxes.h"
-#include "tests/widgets/sound_fixtures.h"
-#include "widgets/play_wave_file.h"
-#include "widgets/winning_entry_dialog.h"
+#include "tests/widgets/win/sound_fixtures.h"
+#include "widgets/win/play_wave_file.h"
+#include "widgets/win/winning_entry_dialog.h"
 
 #include <QFile>
 #include <QLabel>
@@ -51,35 +51,40 @@ TEST_F(WinningEntriesTest, AWinningDrawOpensTheDialogOverTheFrameWithTheEntriesO
     ASSERT_NE(Spy->Results, nullptr);
 
     bool opened = false;
-    RunWhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TWinningEntryDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        opened = true;
-        EXPECT_EQ(dialog->parentWidget(), Frame.get());
-        EXPECT_TRUE(dialog->isVisible());
-        // Centred over the frame.
-        const QPoint offset = dialog->frameGeometry().center() - Frame->frameGeometry().center();
-        EXPECT_LE(offset.manhattanLength(), 2);
+    test::RunModal(
+        [&] {
+            Spy->Entries->CheckAgainstResultAt(WindowHandle(Frame.get()), Spy->Results.get(), 1,
+                                               false);
+        },
+        [&](QWidget* modal) {
+            auto* dialog = qobject_cast<TWinningEntryDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            EXPECT_EQ(dialog->parentWidget(), Frame.get());
+            EXPECT_TRUE(dialog->isVisible());
+            // Centred over the frame.
+            const QPoint offset =
+                dialog->frameGeometry().center() - Frame->frameGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 2);
 
-        EXPECT_EQ(dialog->ControlAs<QLabel>(ControlResultDate)->text(), "20/12/2026");
-        EXPECT_EQ(dialog->ControlAs<QLabel>(ControlResultNumbers)->text(),
-                  "5, 12, 20, 33, 41, 47, (9)");
-        auto* list = dialog->ControlAs<QListWidget>(ControlWinningList);
-        ASSERT_EQ(list->count(), 3);
-        EXPECT_EQ(list->item(0)->text(), "  1,   2,   3,   4,   6,   8  :  no matches");
-        EXPECT_EQ(list->item(1)->text(), "  3, 12, 17, 20, 25, 33  :  3 matches");
-        EXPECT_EQ(list->item(2)->text(), "  5,   9, 12, 20, 33, 41  :  5 matches and bonus");
-        EXPECT_FALSE(list->item(0)->isSelected());
-        EXPECT_TRUE(list->item(1)->isSelected());
-        EXPECT_TRUE(list->item(2)->isSelected());
-        EXPECT_EQ(dialog->ControlAs<QLabel>(24009)->text(), "1"); // 5+B:
-        EXPECT_EQ(dialog->ControlAs<QLabel>(24007)->text(), "0"); // 5:
+            EXPECT_EQ(dialog->ControlAs<QLabel>(ControlResultDate)->text(), "20/12/2026");
+            EXPECT_EQ(dialog->ControlAs<QLabel>(ControlResultNumbers)->text(),
+                      "5, 12, 20, 33, 41, 47, (9)");
+            auto* list = dialog->ControlAs<QListWidget>(ControlWinningList);
+            ASSERT_EQ(list->count(), 3);
+            EXPECT_EQ(list->item(0)->text(), "  1,   2,   3,   4,   6,   8  :  no matches");
+            EXPECT_EQ(list->item(1)->text(), "  3, 12, 17, 20, 25, 33  :  3 matches");
+            EXPECT_EQ(list->item(2)->text(), "  5,   9, 12, 20, 33, 41  :  5 matches and bonus");
+            EXPECT_FALSE(list->item(0)->isSelected());
+            EXPECT_TRUE(list->item(1)->isSelected());
+            EXPECT_TRUE(list->item(2)->isSelected());
+            EXPECT_EQ(dialog->ControlAs<QLabel>(24009)->text(), "1"); // 5+B:
+            EXPECT_EQ(dialog->ControlAs<QLabel>(24007)->text(), "0"); // 5:
 
-        QTRY_COMPARE(Output.Plays.size(), 1u);
-        EXPECT_EQ(Output.Plays[0]->Sound->SampleRate, 11025);
-        QTest::mouseClick(dialog->Control(ControlWinningDone), Qt::LeftButton);
-    });
-    Spy->Entries->CheckAgainstResultAt(WindowHandle(Frame.get()), Spy->Results.get(), 1, false);
+            QTRY_COMPARE(Output.Plays.size(), 1u);
+            EXPECT_EQ(Output.Plays[0]->Sound->SampleRate, 11025);
+            QTest::mouseClick(dialog->Control(ControlWinningDone), Qt::LeftButton);
+        });
     EXPECT_TRUE(opened);
     ASSERT_EQ(Output.Plays.size(), 1u);
     EXPECT_TRUE(Output.Plays[0]->Stopped);
@@ -103,13 +108,16 @@ TEST(WinningEntriesAtStartUp, TheProgramInstallsTheDialog) {
 
         // A check asked for with an empty entries file still shows the dialog.
         bool opened = false;
-        RunWhenModal([&](QWidget* modal) {
-            opened = qobject_cast<TWinningEntryDialog*>(modal) != nullptr;
-            EXPECT_EQ(modal->parentWidget(), frame);
-            QTest::keyClick(modal, Qt::Key_Escape);
-        });
-        client->Entries->CheckAgainstResult(WindowHandle(frame), "20/12/2026",
-                                            {5, 12, 20, 33, 41, 47, 9}, true);
+        test::RunModal(
+            [&] {
+                client->Entries->CheckAgainstResult(WindowHandle(frame), "20/12/2026",
+                                                    {5, 12, 20, 33, 41, 47, 9}, true);
+            },
+            [&](QWidget* modal) {
+                opened = qobject_cast<TWinningEntryDialog*>(modal) != nullptr;
+                EXPECT_EQ(modal->parentWidget(), frame);
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
         EXPECT_TRUE(opened);
     }
     SetWinningEntriesDialog({});

@@ -50,11 +50,9 @@ TEvent Box(std::string text, std::string caption, TIcon icon, TButtons buttons) 
 }
 
 TScriptedMessageBoxes::TScriptedMessageBoxes(std::initializer_list<TAnswer> answers)
-    : Answers(answers), Previous(SetMessageBoxes(this)) {}
+    : Answers(answers) {}
 
-TScriptedMessageBoxes::~TScriptedMessageBoxes() {
-    SetMessageBoxes(Previous);
-}
+TScriptedMessageBoxes::~TScriptedMessageBoxes() = default;
 
 void TScriptedMessageBoxes::Beep(TIcon kind) {
     Recorded.push_back(test::Beep(kind));

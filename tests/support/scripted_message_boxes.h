@@ -5,7 +5,8 @@
 // answer queued fails the running test (an unexpected question) and is answered Cancel.
 // Installed for its lifetime.
 
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
+#include "tests/support/scoped_seam.h"
 
 #include <deque>
 #include <initializer_list>
@@ -63,7 +64,7 @@ public:
 private:
     std::deque<TAnswer> Answers;
     std::vector<TEvent> Recorded;
-    TMessageBoxes* Previous = nullptr;
+    TScopedSeam<TMessageBoxes*> Installed{SetMessageBoxes, this};
 };
 
 void PrintTo(const TEvent& event, std::ostream* out);

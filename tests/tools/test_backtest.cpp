@@ -1,6 +1,7 @@
 // The back-test: the incremental form against the engine asked afresh for every prefix, the
 // expectation of any fixed ticket, and a tiny history worked out by hand.
 
+#include "tests/support/fair_draws.h"
 #include "tools/backtest.h"
 #include "tools/backtest_report.h"
 #include "tools/match_statistics.h"
@@ -14,18 +15,6 @@
 namespace numbora {
 namespace {
 
-std::vector<TResultNumbers> RandomDraws(std::mt19937& random, int count) {
-    std::array<std::int16_t, NumberCount> pool;
-    std::iota(pool.begin(), pool.end(), std::int16_t{1});
-    std::vector<TResultNumbers> draws(static_cast<size_t>(count));
-    for (TResultNumbers& draw : draws) {
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::copy_n(pool.begin(), ResultPlaces, draw.begin());
-        std::sort(draw.begin(), draw.begin() + WinningCount);
-    }
-    return draws;
-}
-
 TEST(Backtest, IncrementalEqualsTheEngineAskedForEveryPrefix) {
     std::mt19937 random(20261222);
     for (int round = 0; round < 24; ++round) {
@@ -33,7 +22,7 @@ TEST(Backtest, IncrementalEqualsTheEngineAskedForEveryPrefix) {
         // Short histories with few numbers make ties, which the selection's order decides;
         // odd weightings (negative, all equal, huge) test every class of a pair.
         const int count = std::uniform_int_distribution<int>(2, 160)(random);
-        std::vector<TResultNumbers> draws = RandomDraws(random, count);
+        std::vector<TResultNumbers> draws = test::RandomDraws(random, static_cast<size_t>(count));
         TBacktestOptions options;
         options.From = std::uniform_int_distribution<int>(2, count + 1)(random);
         options.IncludeBonus = round % 2 == 1;

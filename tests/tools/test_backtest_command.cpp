@@ -1,7 +1,7 @@
 // numbora-backtest as a user runs it: its table, its CSV, and the arguments and files it
 // cannot use.
 
-#include "tests/records/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/backtest_command.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The back-test's plot: a PNG of the promised size, written atomically, and a clear failure.
 
-#include "tests/records/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/backtest_plot.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "tests/records/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/command_line.h"
 #include "tools/distinct_files.h"
 

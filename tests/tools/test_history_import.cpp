@@ -2,7 +2,8 @@
 // results file it must give, with every skipped row's line and reason.
 
 #include "records/draw_date.h"
-#include "tests/records/temp_dir.h"
+#include "tests/support/scoped_seam.h"
+#include "tests/support/temp_dir.h"
 #include "tools/import_command.h"
 
 #include <algorithm>
@@ -329,13 +330,10 @@ TEST(HistoryImport, SummarisesTheRun) {
 class TFixedToday {
 public:
     explicit TFixedToday(TDrawDate today)
-        : Previous(TDrawDate::SetTodaySource([today] { return today; })) {}
-    ~TFixedToday() { TDrawDate::SetTodaySource(Previous); }
-    TFixedToday(const TFixedToday&) = delete;
-    TFixedToday& operator=(const TFixedToday&) = delete;
+        : Today(TDrawDate::SetTodaySource, [today] { return today; }) {}
 
 private:
-    TDrawDate::TTodaySource Previous;
+    test::TScopedSeam<TDrawDate::TTodaySource> Today;
 };
 
 TEST(HistoryImport, WarnsOfADrawAfterTodayAndKeepsIt) {

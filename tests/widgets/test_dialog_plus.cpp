@@ -1,7 +1,7 @@
 // TDialogPlus: the template dialog that opens centred over its owner.
 
 #include "platform/resource_ids.h"
-#include "tests/platform/modal_driver.h"
+#include "tests/support/modal_driver.h"
 #include "widgets/dialog_plus.h"
 
 #include <QTest>
@@ -33,11 +33,12 @@ TEST(DialogPlus, OpensCentredOverItsOwner) {
     TPlacedDialog about(&client, DialogAbout);
     ASSERT_TRUE(about.IsValid());
     QRect shownAt;
-    test::RunWhenModal([&](QWidget* modal) {
-        shownAt = modal->frameGeometry();
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    EXPECT_EQ(about.Execute(), IdCancel);
+    EXPECT_EQ(test::RunModal([&] { return about.Execute(); },
+                             [&](QWidget* modal) {
+                                 shownAt = modal->frameGeometry();
+                                 QTest::keyClick(modal, Qt::Key_Escape);
+                             }),
+              IdCancel);
     const QRect frame = owner.frameGeometry();
     const QPoint expected(frame.x() + (frame.width() - about.frameGeometry().width()) / 2,
                           frame.y() + (frame.height() - about.frameGeometry().height()) / 2);

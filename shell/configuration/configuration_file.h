@@ -1,0 +1,45 @@
+#pragma once
+
+// The configuration file: read once at start-up and rewritten whole after every change of a
+// setting. The layout looks like an initialisation file, but the program reads and writes it
+// line by line itself; the section line is decoration only. No Qt, so that the reader can be
+// fuzzed with the rest of the core.
+
+#include "platform/core/message_box.h"
+#include "shell/configuration/configuration.h"
+
+#include <string>
+#include <string_view>
+
+namespace numbora {
+
+class TConfigurationFile {
+public:
+    explicit TConfigurationFile(std::string path) : Path(std::move(path)) {}
+
+    // "NUMBORA.INI" in the directory that is current now.
+    static TConfigurationFile InCurrentDirectory();
+
+    const std::string& GetPath() const { return Path; }
+
+    // Reads the file into `settings`, changing only what it names. A missing or unreadable
+    // file, or one that is not a regular file, changes nothing and returns false; so does a
+    // file too large to be a configuration file, after a message owned by `owner`.
+    bool Load(TSettings& settings, TWindowHandle owner = nullptr) const;
+
+    // Writes the whole file from `settings`, replacing the old one in a single step. When it
+    // cannot be written the user is asked to retry; returns false when they cancel.
+    bool Save(const TSettings& settings, TWindowHandle owner) const;
+
+    // One line of the file, without its line end, applied to `settings`.
+    static void ReadLine(std::string_view line, TSettings& settings);
+    // A whole file's text read into `settings`; accepts LF, CR LF and CR line ends.
+    static void ReadText(std::string_view text, TSettings& settings);
+    // The file's text as written, every line ending with CR LF.
+    static std::string Format(const TSettings& settings);
+
+private:
+    std::string Path;
+};
+
+} // namespace numbora

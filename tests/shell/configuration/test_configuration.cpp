@@ -1,0 +1,384 @@
+// The configuration file: how each kind of line is read, the exact bytes written, and real
+// files in a temporary directory (missing file, replacing, the Retry/Cancel question).
+
+#include "shell/configuration/configuration_file.h"
+#include "tests/support/scoped_seam.h"
+#include "tests/support/scripted_message_boxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace numbora {
+namespace {
+
+using test::Beep;
+using test::Box;
+using test::TEvent;
+using test::TScriptedMessageBoxes;
+
+struct TReadCase {
+    const char* Text; // the whole file
+    std::function<void(TSettings&)> Expect;
+};
+
+TEST(ConfigurationRead, EachKindOfLine) {
+    const std::string longPath = "/home/user/" + std::string(300, 'x') + "/LOTTERY.LOT";
+    const TReadCase cases[] = {
+        {"CalculationMode=3", [](TSettings& s) { s.CalculationMode = 117; }},
+        {"CalculationMode=2", [](TSettings& s) { s.CalculationMode = 118; }},
+        {"CalculationMode=1", [](TSettings& s) { s.CalculationMode = 119; }},
+        {"CalculationMode=3\r\nCalculationMode=0", [](TSettings&) {}},
+        {"CalculationMode=4\nCalculationMode=9", [](TSettings&) {}},
+        {"CalculationMode=65539", [](TSettings& s) { s.CalculationMode = 117; }}, // low 16 bits
+        {"CalculationMode=  3rd", [](TSettings& s) { s.CalculationMode = 117; }},
+        {"CalculationMode=+2", [](TSettings& s) { s.CalculationMode = 118; }},
+        {"InputMode=1", [](TSettings& s) { s.InputMode = 115; }},
+        {"InputMode=1\nInputMode=2", [](TSettings&) {}},
+        {"OutputMode=1", [](TSettings& s) { s.OutputMode = 122; }},
+        {"OutputMode=1\nOutputMode=yes", [](TSettings&) {}},
+        {"Weight2=-5", [](TSettings& s) { s.Weight[2] = -5; }},
+        {"Weight0=70000", [](TSettings& s) { s.Weight[0] = 4464; }},
+        {"Weight1=40000", [](TSettings& s) { s.Weight[1] = -25536; }},
+        {"Weight3=99999999999999999999", [](TSettings& s) { s.Weight[3] = -1; }},
+        {"Weight4=", [](TSettings& s) { s.Weight[4] = 0; }},
+        {"Weight0", [](TSettings& s) { s.Weight[0] = 0; }},
+        {"Weight5=9\nWeight=9\nWeight00=9", [](TSettings&) {}},
+        {"AutoSave=1", [](TSettings& s) { s.AutoSave = true; }},
+        {"AutoSave=-2", [](TSettings& s) { s.AutoSave = true; }},
+        {"AutoSave=1\r\nAutoSave=65536", [](TSettings&) {}},
+        {"IncludeBonusInStatistics=7", [](TSettings& s) { s.IncludeBonusInStatistics = true; }},
+        // Nothing is trimmed, and key names are compared exactly as written.
+        {"AutoSave = 1\nautosave=1\nAUTOSAVE=1\n AutoSave=1", [](TSettings&) {}},
+        {"ResultFile0= /tmp/a b.lot ", [](TSettings& s) { s.ResultFile[0] = " /tmp/a b.lot "; }},
+        // Leading "=" before the key is skipped; lines without a key are skipped.
+        {"==AutoSave=1\n\n=\n===\n", [](TSettings& s) { s.AutoSave = true; }},
+        // Slots by the digit their key names; an empty value leaves the slot as it was.
+        {"EntryFile2=A.ENT", [](TSettings& s) { s.EntryFile[2] = "A.ENT"; }},
+        {"ResultFile3=", [](TSettings&) {}},
+        {"ResultFile1=/a.lot\nResultFile1=\nResultFile1=/b.lot\nResultFile1=",
+         [](TSettings& s) { s.ResultFile[1] = "/b.lot"; }},
+        {"ResultFile5=/x\nResultFile=/x\nResultFile01=/x\nresultfile0=/x", [](TSettings&) {}},
+        // A value runs to the end of its line, "=" and all.
+        {"WaveFile0=/music/a=b.wav", [](TSettings& s) { s.WaveFile[0] = "/music/a=b.wav"; }},
+        {"WaveFile4==odd", [](TSettings& s) { s.WaveFile[4] = "=odd"; }},
+        // CR LF and LF both end lines; the last line may lack its end.
+        {"[Numbora]\r\nResultFile0=/r.lot\r\nEntryFile0=/e.ent\nWaveFile1=/w.wav",
+         [](TSettings& s) {
+             s.ResultFile[0] = "/r.lot";
+             s.EntryFile[0] = "/e.ent";
+             s.WaveFile[1] = "/w.wav";
+         }},
+        // The section line is decoration: keys count anywhere, the section line is no key.
+        {"AutoSave=1\n[Numbora]\n[Numbora]=1\n[Other]\nInputMode=1\n",
+         [](TSettings& s) {
+             s.AutoSave = true;
+             s.InputMode = 115;
+         }},
+        {"Comment; CalculationMode=3\nUnknownKey=3\n", [](TSettings&) {}},
+    };
+    for (const TReadCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TSettings read;
+        TConfigurationFile::ReadText(c.Text, read);
+        TSettings expected;
+        c.Expect(expected);
+        EXPECT_EQ(read, expected);
+    }
+    // No length limit on a line or a path.
+    TSettings read;
+    TConfigurationFile::ReadText("ResultFile2=" + longPath + "\r\nAutoSave=1\r\n", read);
+    EXPECT_EQ(read.ResultFile[2], longPath);
+    EXPECT_TRUE(read.AutoSave);
+}
+
+TEST(ConfigurationRead, OnlyWhatTheFileNamesChanges) {
+    TSettings settings;
+    settings.ResultFile = {"/0", "/1", "/2", std::nullopt, "/4"};
+    settings.Weight = {9, 8, 7, 6, 5};
+    settings.CalculationMode = 118;
+    settings.AutoSave = true;
+    TSettings expected = settings;
+    TConfigurationFile::ReadText("ResultFile1=/new\nWeight3=-1\nResultFile4=\n", settings);
+    expected.ResultFile[1] = "/new";
+    expected.Weight[3] = -1;
+    EXPECT_EQ(settings, expected);
+}
+
+struct TWriteCase {
+    const char* What;
+    std::function<void(TSettings&)> Change;
+    const char* Expected;
+};
+
+TEST(ConfigurationWrite, TheExactFileAfterEachKindOfChange) {
+    const TWriteCase cases[] = {
+        {"defaults", [](TSettings&) {},
+         "[Numbora]\r\nWeight0=4\r\nWeight1=3\r\nWeight2=2\r\nWeight3=1\r\nWeight4=0\r\n"
+         "IncludeBonusInStatistics=0\r\nInputMode=0\r\nOutputMode=0\r\nCalculationMode=0\r\n"
+         "AutoSave=0\r\n"},
+        {"one results file and Auto-Save",
+         [](TSettings& s) {
+             s.ResultFile[0] = "/home/user/NUMBORA/LOTTERY.LOT";
+             s.AutoSave = true;
+         },
+         "[Numbora]\r\nResultFile0=/home/user/NUMBORA/LOTTERY.LOT\r\nWeight0=4\r\nWeight1=3\r\n"
+         "Weight2=2\r\nWeight3=1\r\nWeight4=0\r\nIncludeBonusInStatistics=0\r\nInputMode=0\r\n"
+         "OutputMode=0\r\nCalculationMode=0\r\nAutoSave=1\r\n"},
+        {"recent lists with gaps, in list order",
+         [](TSettings& s) {
+             s.WaveFile[0] = "/w0.wav";
+             s.EntryFile[2] = "/A.ENT";
+             s.ResultFile[4] = "/r4.lot";
+             s.ResultFile[1] = "/r1 a=b.lot";
+             s.EntryFile[3] = ""; // an empty name is no name
+         },
+         "[Numbora]\r\nResultFile1=/r1 a=b.lot\r\nResultFile4=/r4.lot\r\nEntryFile2=/A.ENT\r\n"
+         "WaveFile0=/w0.wav\r\nWeight0=4\r\nWeight1=3\r\nWeight2=2\r\nWeight3=1\r\nWeight4=0\r\n"
+         "IncludeBonusInStatistics=0\r\nInputMode=0\r\nOutputMode=0\r\nCalculationMode=0\r\n"
+         "AutoSave=0\r\n"},
+        {"weightings, bonus, input and output modes, random",
+         [](TSettings& s) {
+             s.Weight = {-5, 0, 32767, -32768, 12};
+             s.IncludeBonusInStatistics = true;
+             s.InputMode = 115;
+             s.OutputMode = 122;
+             s.CalculationMode = 117;
+         },
+         "[Numbora]\r\nWeight0=-5\r\nWeight1=0\r\nWeight2=32767\r\nWeight3=-32768\r\n"
+         "Weight4=12\r\nIncludeBonusInStatistics=1\r\nInputMode=1\r\nOutputMode=1\r\n"
+         "CalculationMode=3\r\nAutoSave=0\r\n"},
+    };
+    for (const TWriteCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TSettings settings;
+        c.Change(settings);
+        EXPECT_EQ(TConfigurationFile::Format(settings), c.Expected);
+    }
+    // Each calculation mode's digit.
+    const std::pair<int16_t, const char*> modes[] = {{116, "CalculationMode=0"},
+                                                     {119, "CalculationMode=1"},
+                                                     {118, "CalculationMode=2"},
+                                                     {117, "CalculationMode=3"},
+                                                     {555, "CalculationMode=0"}};
+    for (const auto& [mode, line] : modes) {
+        TSettings settings;
+        settings.CalculationMode = mode;
+        EXPECT_NE(TConfigurationFile::Format(settings).find(std::string("\r\n") + line + "\r\n"),
+                  std::string::npos)
+            << mode;
+    }
+}
+
+TEST(ConfigurationWrite, WhatIsWrittenReadsBackTheSame) {
+    TSettings settings;
+    settings.ResultFile = {"/a/LOTTERY.LOT", std::nullopt, "/b/x=y.lot", std::nullopt, "/c"};
+    settings.EntryFile[0] = " /with blanks ";
+    settings.WaveFile[3] = "=leading.wav";
+    settings.Weight = {-5, 1, 2, 3, -32768};
+    settings.IncludeBonusInStatistics = true;
+    settings.OutputMode = 122;
+    settings.CalculationMode = 119;
+    TSettings read;
+    TConfigurationFile::ReadText(TConfigurationFile::Format(settings), read);
+    EXPECT_EQ(read, settings);
+
+    // A name with a line break cannot be stored on a line: it is left out rather than
+    // written as a different name and a stray key line.
+    TSettings broken;
+    broken.ResultFile[0] = "/tmp/x\r\nAutoSave=1";
+    const std::string text = TConfigurationFile::Format(broken);
+    EXPECT_EQ(text.find("ResultFile0"), std::string::npos);
+    EXPECT_NE(text.find("AutoSave=0\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("AutoSave=1"), std::string::npos);
+}
+
+std::string ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "<missing>";
+    }
+    return file.readAll().toStdString();
+}
+
+TEST(ConfigurationFile, SavesAndLoadsRealFiles) {
+    TScriptedMessageBoxes boxes;
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath("NUMBORA.INI");
+    const TConfigurationFile file(QFile::encodeName(path).toStdString());
+
+    TSettings settings;
+    settings.CalculationMode = 117; // unchanged by a missing file
+    EXPECT_FALSE(file.Load(settings));
+    EXPECT_EQ(settings.CalculationMode, 117);
+
+    settings.ResultFile[0] = "/data/LOTTERY.LOT";
+    ASSERT_TRUE(file.Save(settings, nullptr));
+    EXPECT_EQ(ReadAll(path), TConfigurationFile::Format(settings));
+    TSettings loaded;
+    EXPECT_TRUE(file.Load(loaded));
+    EXPECT_EQ(loaded, settings);
+
+    // A rewrite replaces the whole file and leaves nothing else behind in the directory.
+    settings.ResultFile[0].reset();
+    settings.AutoSave = true;
+    ASSERT_TRUE(file.Save(settings, nullptr));
+    EXPECT_EQ(ReadAll(path), TConfigurationFile::Format(settings));
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"NUMBORA.INI"});
+
+    // Removed while the program runs: the next change writes it again.
+    QFile::remove(path);
+    ASSERT_TRUE(file.Save(settings, nullptr));
+    EXPECT_EQ(ReadAll(path), TConfigurationFile::Format(settings));
+    EXPECT_TRUE(boxes.Events().empty());
+}
+
+TEST(ConfigurationFile, LivesInTheCurrentDirectory) {
+    QTemporaryDir directory;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(directory.path()));
+    const TConfigurationFile file = TConfigurationFile::InCurrentDirectory();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(file.GetPath())),
+              QDir(directory.path()).canonicalPath() + "/NUMBORA.INI");
+}
+
+// Answers the write-failure question, making the directory on the first Retry.
+class TRetryingBoxes final : public TMessageBoxes {
+public:
+    explicit TRetryingBoxes(std::function<TAnswer()> answer) : Answer(std::move(answer)) {}
+    void Beep(TIcon kind) override { Events.push_back(test::Beep(kind)); }
+    TAnswer Show(TWindowHandle owner, const std::string& text, const std::string& caption,
+                 TIcon icon, TButtons buttons) override {
+        Events.push_back(Box(text, caption, icon, buttons));
+        Owners.push_back(owner);
+        return Answer();
+    }
+    std::vector<TEvent> Events;
+    std::vector<TWindowHandle> Owners;
+
+private:
+    std::function<TAnswer()> Answer;
+    test::TScopedSeam<TMessageBoxes*> Installed{SetMessageBoxes, this};
+};
+
+TEST(ConfigurationFile, UnwritableFileAsksToRetry) {
+    QTemporaryDir directory;
+    const QString missingDirectory = directory.filePath("not-yet");
+    const std::string path = QFile::encodeName(missingDirectory + "/NUMBORA.INI").toStdString();
+    const TConfigurationFile file(path);
+    const TEvent question =
+        Box("Unable to write configuration file " + path, "Numbora - Save Configuration",
+            TIcon::Exclamation, TButtons::RetryCancel);
+    int owner = 0;
+
+    {
+        TScriptedMessageBoxes boxes{TAnswer::Retry, TAnswer::Cancel};
+        EXPECT_FALSE(file.Save(TSettings(), &owner));
+        EXPECT_EQ(boxes.Events(), (std::vector<TEvent>{Beep(TIcon::Exclamation), question,
+                                                       Beep(TIcon::Exclamation), question}));
+        EXPECT_EQ(boxes.Boxes().front().Owner, &owner);
+    }
+    {
+        // Retry succeeds once the directory exists.
+        TRetryingBoxes boxes([&] {
+            QDir().mkpath(missingDirectory);
+            return TAnswer::Retry;
+        });
+        TSettings settings;
+        settings.InputMode = 115;
+        EXPECT_TRUE(file.Save(settings, &owner));
+        EXPECT_EQ(boxes.Events, (std::vector<TEvent>{Beep(TIcon::Exclamation), question}));
+        EXPECT_EQ(ReadAll(missingDirectory + "/NUMBORA.INI"), TConfigurationFile::Format(settings));
+    }
+}
+
+TEST(ConfigurationFile, SomethingOtherThanAFileReadsAsAbsent) {
+    TScriptedMessageBoxes boxes;
+    QTemporaryDir directory;
+    const std::string path = QFile::encodeName(directory.filePath("NUMBORA.INI")).toStdString();
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },         // would block a plain open
+        [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }, // would never end
+        [&] { ASSERT_EQ(::symlink("/dev/urandom", path.c_str()), 0); },
+        [&] { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); },
+    };
+    for (const auto& make : makers) {
+        ::unlink(path.c_str());
+        ::rmdir(path.c_str());
+        make();
+        TSettings settings;
+        settings.CalculationMode = 117;
+        EXPECT_FALSE(TConfigurationFile(path).Load(settings));
+        EXPECT_EQ(settings.CalculationMode, 117);
+    }
+    EXPECT_TRUE(boxes.Events().empty());
+}
+
+TEST(ConfigurationFile, AFileTooLargeIsNamedWithItsSizeAndNotRead) {
+    TScriptedMessageBoxes boxes{TAnswer::Ok};
+    QTemporaryDir directory;
+    const std::string path = QFile::encodeName(directory.filePath("NUMBORA.INI")).toStdString();
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("CalculationMode=3\r\n");
+    file.close();
+    ASSERT_EQ(::truncate(path.c_str(), 30LL << 30), 0); // sparse: takes no room on the disk
+    TSettings settings;
+    int owner = 0;
+    EXPECT_FALSE(TConfigurationFile(path).Load(settings, &owner));
+    EXPECT_EQ(settings, TSettings());
+    EXPECT_EQ(boxes.Events(),
+              (std::vector<TEvent>{Beep(TIcon::Exclamation),
+                                   Box("Configuration file " + path +
+                                           " is too large to be read: it holds 32212254720 bytes.",
+                                       "Numbora - Load Configuration", TIcon::Exclamation,
+                                       TButtons::Ok)}));
+    EXPECT_EQ(boxes.Boxes().front().Owner, &owner);
+}
+
+TEST(ConfigurationFile, AFullDiskAsksToRetryAndKeepsTheOldFile) {
+    QTemporaryDir directory;
+    const QString path = directory.filePath("NUMBORA.INI");
+    const TConfigurationFile file(QFile::encodeName(path).toStdString());
+    TSettings before;
+    before.CalculationMode = 117;
+    before.ResultFile[0] = "/data/LOTTERY.LOT";
+    ASSERT_TRUE(file.Save(before, nullptr));
+    const std::string old = ReadAll(path);
+
+    TSettings after = before;
+    after.WaveFile[0] = "/data/WIN.WAV";
+    TScriptedMessageBoxes boxes{TAnswer::Retry, TAnswer::Cancel};
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit full = previous;
+    full.rlim_cur = 64; // less than the new file
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool saved = file.Save(after, nullptr);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    const TEvent question =
+        Box("Unable to write configuration file " + file.GetPath(), "Numbora - Save Configuration",
+            TIcon::Exclamation, TButtons::RetryCancel);
+    EXPECT_EQ(boxes.Events(), (std::vector<TEvent>{Beep(TIcon::Exclamation), question,
+                                                   Beep(TIcon::Exclamation), question}));
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"NUMBORA.INI"});
+}
+
+} // namespace
+} // namespace numbora
