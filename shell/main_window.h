@@ -175,8 +175,8 @@ private:
     // The loaded results as the engine reads them, oldest first.
     std::vector<TResultNumbers> ResultList() const;
 
-    // The configuration file, found in the directory current at its first use (the start-up
-    // load), so that later changes of the current directory do not move it.
+    // The configuration file, located from the directory current at its first use (the
+    // start-up load), so that later changes of the current directory do not move it.
     TConfigurationFile& Configuration();
     // The settings as they stand: fields and the two check marks.
     TSettings CurrentSettings() const;
