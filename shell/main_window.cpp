@@ -697,13 +697,18 @@ void TNumbora::CmNewEntries() {
 }
 
 void TNumbora::CmOpenResults() {
-    const std::optional<std::string> path = RunFileDialog(this, OpenResultsDialog);
-    if (!path || (Results && !Results->CanClose(WindowHandle(this)))) {
+    if (const std::optional<std::string> path = RunFileDialog(this, OpenResultsDialog)) {
+        OpenResultsFile(*path);
+    }
+}
+
+void TNumbora::OpenResultsFile(const std::string& path) {
+    if (Results && !Results->CanClose(WindowHandle(this))) {
         return;
     }
     // The chosen name is listed before the file is read, so a file that cannot be read
     // still becomes the current, empty collection's file.
-    PromoteRecentName(*path, ResultFile);
+    PromoteRecentName(path, ResultFile);
     SaveConfiguration();
     RebuildRecentMenus();
     Results.reset();

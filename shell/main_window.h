@@ -91,6 +91,9 @@ public:
     // Moves slot `slot` to the top, then writes the configuration and rebuilds the menus.
     void PromoteRecentSlot(int slot, TFileList& list);
 
+    // Opens the results file `path` as File > Open Results does once the name is chosen.
+    void OpenResultsFile(const std::string& path);
+
     bool IsStartupDone() const { return StartupDone != 0; }
     // The loading notice while the start-up sequence runs, else null.
     TDialogPlus* LoadingNotice() const { return Notice.get(); }
