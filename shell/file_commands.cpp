@@ -110,12 +110,18 @@ template <typename TCollection>
 bool TNumbora::OpenFile(std::unique_ptr<TCollection>& collection, TFileList& names,
                         const TFileDialogSpec& dialog) {
     const std::optional<std::string> path = RunFileDialog(this, dialog);
-    if (!path || (collection && !collection->CanClose(WindowHandle(this)))) {
+    return path && OpenNamedFile(collection, names, *path);
+}
+
+template <typename TCollection>
+bool TNumbora::OpenNamedFile(std::unique_ptr<TCollection>& collection, TFileList& names,
+                             const std::string& path) {
+    if (collection && !collection->CanClose(WindowHandle(this))) {
         return false;
     }
     // The chosen name is listed before the file is read, so a file that cannot be read
     // still becomes the current, empty collection's file.
-    PromoteRecentName(*path, names);
+    PromoteRecentName(path, names);
     SaveConfiguration();
     RebuildRecentMenus();
     Replace(collection, names[0]);
@@ -179,6 +185,12 @@ void TNumbora::CmNewEntries() {
 
 void TNumbora::CmOpenResults() {
     if (OpenFile(Results, ResultFile, OpenResultsDialog)) {
+        Recalculate();
+    }
+}
+
+void TNumbora::OpenResultsFile(const std::string& path) {
+    if (OpenNamedFile(Results, ResultFile, path)) {
         Recalculate();
     }
 }

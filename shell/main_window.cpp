@@ -322,7 +322,7 @@ void TNumbora::Recalculate() {
 TConfigurationFile& TNumbora::Configuration() {
     if (!ConfigurationFile) {
         ConfigurationFile =
-            std::make_unique<TConfigurationFile>(TConfigurationFile::InCurrentDirectory());
+            std::make_unique<TConfigurationFile>(TConfigurationFile::ForThisProgram());
     }
     return *ConfigurationFile;
 }

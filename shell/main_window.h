@@ -93,6 +93,9 @@ public:
     // Moves slot `slot` to the top, then writes the configuration and rebuilds the menus.
     void PromoteRecentSlot(int slot, TFileList& list);
 
+    // Opens the results file `path` as File > Open Results does once the name is chosen.
+    void OpenResultsFile(const std::string& path);
+
     bool IsStartupDone() const { return StartupDone != 0; }
     // The loading notice while the start-up sequence runs, else null.
     TDialogPlus* LoadingNotice() const { return Notice.get(); }
@@ -183,6 +186,10 @@ private:
     template <typename TCollection>
     bool OpenFile(std::unique_ptr<TCollection>& collection, TFileList& names,
                   const TFileDialogSpec& dialog);
+    // Opens `path` as the file of `collection`, as File > Open does once the name is chosen.
+    template <typename TCollection>
+    bool OpenNamedFile(std::unique_ptr<TCollection>& collection, TFileList& names,
+                       const std::string& path);
     template <typename TCollection>
     bool OpenRecentFile(std::unique_ptr<TCollection>& collection, TFileList& names, int slot);
     void SaveFile(TRecordFile* collection, TFileList& names, const TFileDialogSpec& saveAs);
@@ -192,8 +199,8 @@ private:
     // The loaded results as the engine reads them, oldest first.
     std::vector<TResultNumbers> ResultList() const;
 
-    // The configuration file, found in the directory current at its first use (the start-up
-    // load), so that later changes of the current directory do not move it.
+    // The configuration file, located from the directory current at its first use (the
+    // start-up load), so that later changes of the current directory do not move it.
     TConfigurationFile& Configuration();
     // The settings as they stand: fields and the two check marks.
     TSettings CurrentSettings() const;

@@ -2,6 +2,7 @@
 
 #include "platform/app_setup.h"
 #include "platform/resource_ids.h"
+#include "shell/main_window.h"
 #include "shell/numbora_frame.h"
 #include "widgets/win/winning_entry_dialog.h"
 
@@ -25,6 +26,11 @@ void TNumboraApp::InitMainWindow(TShowState showState) {
     Frame->AssignMenu(MenuMain);
     Frame->AssignIcon(IconMain);
     Frame->SetupWindow();
+    if (ResultsAtStart) {
+        TNumbora* client = Frame->Client();
+        QObject::connect(client, &TNumbora::StartupFinished, client,
+                         [client, path = *ResultsAtStart] { client->OpenResultsFile(path); });
+    }
 
     if (showState == TShowState::Minimized) {
         Frame->showMinimized();

@@ -4,6 +4,8 @@
 // message boxes), creates the main frame with its menu and icon and runs the program.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QApplication;
 
@@ -26,12 +28,16 @@ public:
     void InitMainWindow(TShowState showState = TShowState::Normal);
     // Creates the main window and runs the program; the exit code.
     int Run();
+    // Has the main window open the results file `path` once its start-up has run, as File >
+    // Open Results would. Takes effect at InitMainWindow.
+    void OpenResultsAtStart(std::string path) { ResultsAtStart = std::move(path); }
 
     TNumboraFrame* MainWindow() const { return Frame.get(); }
 
 private:
     QApplication& Application;
     std::unique_ptr<TNumboraFrame> Frame;
+    std::optional<std::string> ResultsAtStart;
 };
 
 } // namespace numbora

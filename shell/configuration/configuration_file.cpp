@@ -4,8 +4,10 @@
 #include "records/record_text.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace numbora {
 namespace {
@@ -81,6 +83,76 @@ TConfigurationFile TConfigurationFile::InCurrentDirectory() {
     return TConfigurationFile((directory / FileName).string());
 }
 
+TConfigurationFile TConfigurationFile::Locate(const std::string& startDirectory,
+                                              const char* configHome, const char* home) {
+    const std::filesystem::path here = std::filesystem::path(startDirectory) / FileName;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(here, error))) {
+        return TConfigurationFile(here.string());
+    }
+    // As the XDG base directory rules say, a relative $XDG_CONFIG_HOME is ignored.
+    std::filesystem::path folder;
+    if (configHome != nullptr && std::filesystem::path(configHome).is_absolute()) {
+        folder = configHome;
+    } else if (home != nullptr && std::filesystem::path(home).is_absolute()) {
+        folder = std::filesystem::path(home) / ".config";
+    } else {
+        return TConfigurationFile(here.string());
+    }
+    return TConfigurationFile((folder / "numbora" / FileName).lexically_normal().string(), true);
+}
+
+TConfigurationFile TConfigurationFile::ForThisProgram() {
+    std::error_code error;
+    const std::filesystem::path directory = std::filesystem::current_path(error);
+    return Locate(error ? std::string() : directory.string(), std::getenv("XDG_CONFIG_HOME"),
+                  std::getenv("HOME"));
+}
+
+bool TConfigurationFile::MakeFolder() const {
+    const std::filesystem::path folder = std::filesystem::path(Path).parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) {
+        return true;
+    }
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path at = folder;
+         !at.empty() && !std::filesystem::exists(std::filesystem::symlink_status(at, error));
+         at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.root_path()) {
+            break;
+        }
+    }
+    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+        if (!std::filesystem::create_directory(*at, error) && error) {
+            return false;
+        }
+        std::filesystem::permissions(*at, std::filesystem::perms::owner_all, error);
+    }
+    return std::filesystem::is_directory(folder, error);
+}
+
+void TConfigurationFile::ResolveNames(TSettings& read, const TSettings& before) const {
+    const std::filesystem::path folder = std::filesystem::path(Path).parent_path();
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (folder.empty() || (!error && std::filesystem::equivalent(folder, current, error))) {
+        return;
+    }
+    const auto resolve = [&folder](TSettings::TFileList& files, const TSettings::TFileList& old) {
+        for (int slot = 0; slot < TSettings::Slots; ++slot) {
+            std::optional<std::string>& name = files[slot];
+            if (name != old[slot] && name && std::filesystem::path(*name).is_relative()) {
+                name = (folder / *name).lexically_normal().string();
+            }
+        }
+    };
+    resolve(read.ResultFile, before.ResultFile);
+    resolve(read.EntryFile, before.EntryFile);
+    resolve(read.WaveFile, before.WaveFile);
+}
+
 bool TConfigurationFile::Load(TSettings& settings, TWindowHandle owner) const {
     std::string text;
     const TReadOutcome outcome = ReadBoundedFile(Path, MaxFileBytes, text);
@@ -106,7 +178,10 @@ bool TConfigurationFile::Load(TSettings& settings, TWindowHandle owner) const {
     if (!DecodeFileText(text)) {
         return false;
     }
-    ReadText(text, settings);
+    TSettings read = settings;
+    ReadText(text, read);
+    ResolveNames(read, settings);
+    settings = read;
     return true;
 }
 
@@ -212,7 +287,7 @@ bool TConfigurationFile::Save(const TSettings& settings, TWindowHandle owner) co
     // The new text goes to a temporary file beside the old one and is renamed over it only
     // when every byte is on the disk, so a full disk or a failed write keeps the old file
     // whole and is put to the user like a file that cannot be created.
-    while (!ReplaceFile(Path, text)) {
+    while ((CreatesFolder && !MakeFolder()) || !ReplaceFile(Path, text)) {
         MessageBeep(TIcon::Exclamation);
         if (MessageBox(owner, WriteFailedText + Path, WriteFailedCaption, TIcon::Exclamation,
                        TButtons::RetryCancel) != TAnswer::Retry) {

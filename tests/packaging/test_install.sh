@@ -1,22 +1,25 @@
 #!/bin/sh
-# test_install.sh <build directory>: installs the build under a fresh prefix and checks that
-# exactly the expected files are there, the programs executable, each icon of its size, and
-# that desktop-file-validate and appstreamcli accept what was installed.
+# test_install.sh <build directory> <tool>...: installs the build under a fresh prefix and
+# checks that exactly the expected files are there (the program's and those of the tools
+# named), the programs executable, each icon of its size, and that desktop-file-validate
+# and appstreamcli accept what was installed.
 set -eu
 build=$1
+shift
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
+. "$here/package_files.sh"
 
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 (cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) > "$root/found.txt"
-LC_ALL=C sort "$here/installed_files.txt" > "$root/expected.txt"
+{ files_of numbora; files_of numbora-tools "$@"; } | LC_ALL=C sort > "$root/expected.txt"
 sed -i '/^found.txt$/d;/^expected.txt$/d' "$root/found.txt"
 diff -u "$root/expected.txt" "$root/found.txt" || fail "the installed files differ"
 
-for program in numbora numbora-help; do
-    [ -x "$root/usr/bin/$program" ] || fail "$program is not executable"
+for program in "$root"/usr/bin/*; do
+    [ -x "$program" ] || fail "$program is not executable"
 done
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for icon in "$root"/usr/share/icons/hicolor/*/apps/org.numbora.Numbora.png; do

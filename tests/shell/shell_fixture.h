@@ -111,6 +111,11 @@ protected:
     ~TShellTest() override { QDir::setCurrent(Previous); }
 
     std::string Path(const char* name) const { return Dir.filePath(name).toStdString(); }
+    // Where a program started in Dir without a NUMBORA.INI there keeps its settings: the
+    // user's configuration folder, which the tests' main makes a folder of the run's own.
+    static QString SettingsPath() {
+        return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/numbora/NUMBORA.INI");
+    }
 
     QString Previous = QDir::currentPath();
     QTemporaryDir Dir;

@@ -82,7 +82,7 @@ protected:
 
     // The lines of the configuration file before the weightings.
     std::string IniFileLines() const {
-        std::ifstream in(Path("NUMBORA.INI"), std::ios::binary);
+        std::ifstream in(SettingsPath().toStdString(), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         return text.substr(0, text.find("Weight0="));
     }

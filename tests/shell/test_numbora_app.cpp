@@ -4,13 +4,16 @@
 #include "platform/command_router.h"
 #include "platform/help/help_viewer.h"
 #include "platform/menu_resource.h"
+#include "records/results.h"
 #include "shell/main_window.h"
 #include "shell/numbora_app.h"
 #include "shell/numbora_frame.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,6 +79,41 @@ TEST(TNumboraApp, ClosingTheMainWindowEndsTheProgramAndClosesHelp) {
         EXPECT_FALSE(timedOut);
     }
     EXPECT_EQ(OpenHelpViewer(), nullptr);
+    QDir::setCurrent(previous);
+}
+
+// `numbora RESULTS.LOT`: once started on its own settings, the program opens the file named
+// on its command line as File > Open Results would: it becomes the current results file,
+// the previous one moves down the list, and the settings are written.
+TEST(TNumboraApp, OpensTheResultsFileOfTheCommandLineOnceStarted) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto write = [&dir](const char* name, const QByteArray& text) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("OLD.LOT", "19/11/1994,1,2,3,4,5,6,7\r\n");
+    write("NEW.LOT", "19/11/1994,1,2,3,4,5,6,7\r\n26/11/1994,8,9,10,11,12,13,14\r\n");
+    write("NUMBORA.INI", "ResultFile0=OLD.LOT\r\nCalculationMode=3\r\n");
+    const std::string path = dir.filePath("NEW.LOT").toStdString();
+    {
+        TNumboraApp app(Application());
+        app.OpenResultsAtStart(path);
+        app.InitMainWindow();
+        TNumbora* numbora = app.MainWindow()->Client();
+        QSignalSpy finished(numbora, &TNumbora::StartupFinished);
+        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_NE(numbora->Results, nullptr);
+        EXPECT_EQ(numbora->Results->GetCount(), 2);
+        EXPECT_EQ(numbora->ResultFile[0], path);
+        EXPECT_EQ(numbora->ResultFile[1], "OLD.LOT");
+        QFile settings(dir.filePath("NUMBORA.INI"));
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(settings.readAll().startsWith(QByteArray("[Numbora]\r\nResultFile0=") +
+                                                  path.c_str() + "\r\nResultFile1=OLD.LOT\r\n"));
+    }
     QDir::setCurrent(previous);
 }
 

@@ -36,7 +36,14 @@ protected:
         QFile file(Dir.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
     }
-    bool Configured() const { return QFile::exists(Dir.filePath("NUMBORA.INI")); }
+    // Some settings file was written, in the start-up directory or in the user's folder.
+    bool Configured() const {
+        return QFile::exists(Dir.filePath("NUMBORA.INI")) || QFile::exists(SettingsPath());
+    }
+    std::string ReadSettings() const {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+    }
 
     // Shows the frame; the first paint runs the start-up sequence.
     void StartUp() {
@@ -171,28 +178,48 @@ TEST_F(StartupTest, EveryChangeOfASettingWritesTheWholeFileAtOnce) {
     };
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.Command);
-        QFile::remove(Dir.filePath("NUMBORA.INI")); // removed meanwhile: written again whole
+        QFile::remove(SettingsPath()); // removed meanwhile: written again whole
         Spy->Command(step.Command);
-        EXPECT_EQ(ReadFile("NUMBORA.INI"), "[Numbora]\r\n" + weights + step.Lines);
+        EXPECT_EQ(ReadSettings(), "[Numbora]\r\n" + weights + step.Lines);
     }
     // The mode already set changes nothing and writes nothing.
-    QFile::remove(Dir.filePath("NUMBORA.INI"));
+    QFile::remove(SettingsPath());
     Spy->Command(IdLeastFrequent);
     EXPECT_FALSE(Configured());
     EXPECT_TRUE(Boxes.Events().empty());
 }
 
-TEST_F(StartupTest, TheFileStaysInTheStartUpDirectoryAndNothingIsWrittenAtExit) {
-    StartUp();
-    QTemporaryDir other;
-    QDir::setCurrent(other.path()); // as the file dialogs do
-    Spy->Command(IdRandom);
-    EXPECT_NE(ReadFile("NUMBORA.INI").find("CalculationMode=3\r\n"), std::string::npos);
-    EXPECT_FALSE(QFile::exists(QDir(other.path()).filePath("NUMBORA.INI")));
+// The file is found once, at the start: a NUMBORA.INI in the start-up directory is used
+// there, and without one the user's folder is; moving the current directory later, as a
+// file dialog may, moves neither. Nothing is written at exit.
+TEST_F(StartupTest, TheFileStaysWhereItWasFoundAndNothingIsWrittenAtExit) {
+    for (const bool inStartDirectory : {true, false}) {
+        SCOPED_TRACE(inStartDirectory ? "NUMBORA.INI in the start-up directory" : "none there");
+        const QString settings = inStartDirectory ? Dir.filePath("NUMBORA.INI") : SettingsPath();
+        if (inStartDirectory) {
+            WriteFile("NUMBORA.INI", "[Numbora]\r\n");
+        }
+        auto client = std::make_unique<TSpyNumbora>();
+        Spy = client.get();
+        Frame = std::make_unique<TNumboraFrame>(std::move(client));
+        Frame->AssignMenu(MenuMain);
+        Frame->SetupWindow();
+        StartUp();
+        QTemporaryDir other;
+        QDir::setCurrent(other.path());
+        Spy->Command(IdRandom);
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_NE(file.readAll().indexOf("CalculationMode=3\r\n"), -1);
+        EXPECT_FALSE(QFile::exists(QDir(other.path()).filePath("NUMBORA.INI")));
+        EXPECT_EQ(QFile::exists(Dir.filePath("NUMBORA.INI")), inStartDirectory);
+        EXPECT_EQ(QFile::exists(SettingsPath()), !inStartDirectory);
 
-    QFile::remove(Dir.filePath("NUMBORA.INI"));
-    Frame.reset();
-    EXPECT_FALSE(Configured());
+        QFile::remove(settings);
+        Frame.reset();
+        EXPECT_FALSE(Configured());
+        QDir::setCurrent(Dir.path());
+    }
     EXPECT_TRUE(Boxes.Events().empty());
 }
 

@@ -1,12 +1,17 @@
 // The main() of the widget tests: a real QApplication (on the offscreen platform), then
-// every GoogleTest case.
+// every GoogleTest case. The user's own configuration folder is never read or written: a
+// program started without a NUMBORA.INI in its directory keeps its settings in a folder
+// of the run's own.
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    const QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

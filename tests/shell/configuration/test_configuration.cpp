@@ -1,6 +1,7 @@
 // The configuration file: how each kind of line is read, the exact bytes written, and real
 // files in a temporary directory (missing file, replacing, the Retry/Cancel question).
 
+#include "records/file_io.h"
 #include "shell/configuration/configuration_file.h"
 #include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -250,6 +252,131 @@ TEST(ConfigurationFile, LivesInTheCurrentDirectory) {
     QDir::setCurrent(previous);
     EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(file.GetPath())),
               QDir(directory.path()).canonicalPath() + "/NUMBORA.INI");
+}
+
+// Where a program started in a directory keeps its settings: a NUMBORA.INI there (of any
+// kind: a link or a directory in its place is reported when it is used), else the user's
+// configuration folder by the XDG rules, else the start directory after all.
+TEST(ConfigurationLocation, TheStartDirectoryFirstThenTheUsersFolder) {
+    QTemporaryDir root;
+    const std::string start = QFile::encodeName(root.filePath("start")).toStdString();
+    const std::string home = QFile::encodeName(root.filePath("home")).toStdString();
+    const std::string config = QFile::encodeName(root.filePath("config")).toStdString();
+    ASSERT_TRUE(QDir().mkpath(root.filePath("start")));
+    const std::string here = start + "/NUMBORA.INI";
+    struct TCase {
+        const char* Name;
+        std::function<void()> Make; // what is in the start directory
+        std::optional<std::string> ConfigHome, Home;
+        std::string Expected;
+    };
+    const std::function<void()> nothing = [] {};
+    const TCase cases[] = {
+        {"a file there", [&] { ReplaceFile(here, "AutoSave=1\r\n"); }, config, home, here},
+        {"a dangling link there", [&] { ASSERT_EQ(::symlink("gone", here.c_str()), 0); }, config,
+         home, here},
+        {"a directory there", [&] { ASSERT_EQ(::mkdir(here.c_str(), 0700), 0); }, config, home,
+         here},
+        {"none: XDG_CONFIG_HOME", nothing, config, home, config + "/numbora/NUMBORA.INI"},
+        {"none: XDG_CONFIG_HOME with a slash", nothing, config + "/", home,
+         config + "/numbora/NUMBORA.INI"},
+        {"none: a relative XDG_CONFIG_HOME is ignored", nothing, "relative/config", home,
+         home + "/.config/numbora/NUMBORA.INI"},
+        {"none: an empty XDG_CONFIG_HOME is ignored", nothing, "", home,
+         home + "/.config/numbora/NUMBORA.INI"},
+        {"none: HOME only", nothing, std::nullopt, home, home + "/.config/numbora/NUMBORA.INI"},
+        {"none: neither", nothing, std::nullopt, std::nullopt, here},
+        {"none: a relative HOME", nothing, std::nullopt, "home", here},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ::unlink(here.c_str());
+        ::rmdir(here.c_str());
+        c.Make();
+        const TConfigurationFile file =
+            TConfigurationFile::Locate(start, c.ConfigHome ? c.ConfigHome->c_str() : nullptr,
+                                       c.Home ? c.Home->c_str() : nullptr);
+        EXPECT_EQ(file.GetPath(), c.Expected);
+    }
+    // Locating makes nothing.
+    EXPECT_FALSE(QFile::exists(root.filePath("home/.config")));
+    EXPECT_FALSE(QFile::exists(root.filePath("config")));
+}
+
+TEST(ConfigurationLocation, TheUsersFolderIsMadeOnTheFirstSaveForTheUserOnly) {
+    TScriptedMessageBoxes boxes;
+    QTemporaryDir root;
+    const std::string start = QFile::encodeName(root.path()).toStdString();
+    const std::string config = start + "/config";
+    const TConfigurationFile file = TConfigurationFile::Locate(start, config.c_str(), nullptr);
+    TSettings settings;
+    EXPECT_FALSE(file.Load(settings)); // a first start: nothing there, nothing made
+    EXPECT_FALSE(QFile::exists(root.filePath("config")));
+
+    settings.CalculationMode = 117;
+    ASSERT_TRUE(file.Save(settings, nullptr));
+    EXPECT_EQ(ReadAll(root.filePath("config/numbora/NUMBORA.INI")),
+              TConfigurationFile::Format(settings));
+    for (const char* folder : {"config", "config/numbora"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(root.filePath(folder)).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << folder;
+    }
+    EXPECT_FALSE(QFile::exists(root.filePath("NUMBORA.INI")));
+    TSettings loaded;
+    EXPECT_TRUE(file.Load(loaded));
+    EXPECT_EQ(loaded, settings);
+
+    // A folder that cannot be made is put to the user like a file that cannot be written.
+    ASSERT_TRUE(QFile(root.filePath("blocked")).open(QIODevice::WriteOnly));
+    const std::string blocked = start + "/blocked";
+    const TConfigurationFile nowhere = TConfigurationFile::Locate(start, blocked.c_str(), nullptr);
+    TScriptedMessageBoxes cancel{TAnswer::Cancel};
+    EXPECT_FALSE(nowhere.Save(settings, nullptr));
+    EXPECT_EQ(cancel.Events(),
+              (std::vector<TEvent>{
+                  Beep(TIcon::Exclamation),
+                  Box("Unable to write configuration file " + blocked + "/numbora/NUMBORA.INI",
+                      "Numbora - Save Configuration", TIcon::Exclamation, TButtons::RetryCancel)}));
+    EXPECT_TRUE(boxes.Events().empty());
+}
+
+// Relative names in the file name files beside it, wherever the program was started; in the
+// start directory itself they are kept as written, so the folder can still be moved whole.
+TEST(ConfigurationLocation, RelativeNamesAreReadFromTheFolderHoldingTheFile) {
+    QTemporaryDir root;
+    const std::string base = QFile::encodeName(QDir(root.path()).canonicalPath()).toStdString();
+    const std::string folder = base + "/config/numbora";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("elsewhere")));
+    const std::string text = "ResultFile0=LOTTERY.LOT\r\nEntryFile1=old/../MY.ENT\r\n"
+                             "WaveFile0=/sounds/WIN.WAV\r\nWaveFile2=sounds/TADA.WAV\r\n";
+    ASSERT_TRUE(ReplaceFile(folder + "/NUMBORA.INI", text));
+    const QString previous = QDir::currentPath();
+
+    ASSERT_TRUE(QDir::setCurrent(root.filePath("elsewhere")));
+    TSettings settings;
+    settings.WaveFile[4] = "KEPT.WAV"; // not the file's: left alone
+    const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(base + "/config"));
+    const TConfigurationFile located = TConfigurationFile::ForThisProgram();
+    qputenv("XDG_CONFIG_HOME", savedConfigHome);
+    ASSERT_EQ(located.GetPath(), folder + "/NUMBORA.INI");
+    EXPECT_TRUE(located.Load(settings));
+    EXPECT_EQ(settings.ResultFile[0], folder + "/LOTTERY.LOT");
+    EXPECT_EQ(settings.EntryFile[1], folder + "/MY.ENT");
+    EXPECT_EQ(settings.WaveFile[0], "/sounds/WIN.WAV");
+    EXPECT_EQ(settings.WaveFile[2], folder + "/sounds/TADA.WAV");
+    EXPECT_EQ(settings.WaveFile[4], "KEPT.WAV");
+
+    // Started in that folder, the file is the start directory's, and names stay as written.
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
+    TSettings asWritten;
+    EXPECT_TRUE(TConfigurationFile::ForThisProgram().Load(asWritten));
+    QDir::setCurrent(previous);
+    EXPECT_EQ(asWritten.ResultFile[0], "LOTTERY.LOT");
+    EXPECT_EQ(asWritten.EntryFile[1], "old/../MY.ENT");
+    EXPECT_EQ(asWritten.WaveFile[2], "sounds/TADA.WAV");
 }
 
 // Answers the write-failure question, making the directory on the first Retry.
