@@ -76,34 +76,75 @@ TCheckTally CheckEntries(const std::vector<TEntryNumbers>& entries,
     tally.Draws = static_cast<std::int64_t>(draws.size());
     tally.Entries = static_cast<std::int64_t>(entries.size());
     tally.PerEntry.resize(entries.size());
-    std::vector<std::uint64_t> entryBits;
-    entryBits.reserve(entries.size());
-    for (const TEntryNumbers& entry : entries) {
-        entryBits.push_back(BitsOf(entry.data(), entry.size()));
+    std::vector<std::uint64_t> winning;
+    std::vector<std::uint64_t> bonus;
+    winning.reserve(draws.size());
+    bonus.reserve(draws.size());
+    for (const TResultNumbers& draw : draws) {
+        winning.push_back(BitsOf(draw.data(), WinningCount));
+        bonus.push_back(std::uint64_t{1} << draw[BonusPlace]);
     }
-    // Most pairs have no more than two matches and never reach a best class beyond what the
-    // entry has had: they only count.
-    std::vector<std::array<std::int64_t, 3>> small(entries.size());
-    for (std::size_t d = 0; d < draws.size(); ++d) {
-        const TResultNumbers& draw = draws[d];
-        const std::uint64_t winning = BitsOf(draw.data(), WinningCount);
-        const std::uint64_t bonus = std::uint64_t{1} << draw[BonusPlace];
-        for (std::size_t e = 0; e < entryBits.size(); ++e) {
-            const int matches = std::popcount(entryBits[e] & winning);
-            const bool hasBonus = (entryBits[e] & bonus) != 0;
-            if (matches < 3 && tally.PerEntry[e].BestClass >= matches) {
-                ++small[e][static_cast<std::size_t>(matches)];
-            } else {
-                Count(tally, d, e, matches, hasBonus);
+    // An entry at a time: its matches with every draw, then the pairs with fewer than three
+    // counted, then the others and the first draw of each new best one by one.
+    const std::size_t drawCount = draws.size();
+    std::vector<std::uint8_t> matches(drawCount);
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+        const std::uint64_t bits = BitsOf(entries[e].data(), entries[e].size());
+        // Six shifts by the entry's numbers, the same in every lane: no popcount needed. The
+        // numbers are copied, since the byte stores below might otherwise alias them.
+        const TEntryNumbers& entry = entries[e];
+        const unsigned n0 = static_cast<unsigned>(entry[0]);
+        const unsigned n1 = static_cast<unsigned>(entry[1]);
+        const unsigned n2 = static_cast<unsigned>(entry[2]);
+        const unsigned n3 = static_cast<unsigned>(entry[3]);
+        const unsigned n4 = static_cast<unsigned>(entry[4]);
+        const unsigned n5 = static_cast<unsigned>(entry[5]);
+        std::uint8_t* const out = matches.data();
+        const std::uint64_t* const in = winning.data();
+        for (std::size_t d = 0; d < drawCount; ++d) {
+            const std::uint64_t w = in[d];
+            out[d] = static_cast<std::uint8_t>(((w >> n0) & 1) + ((w >> n1) & 1) + ((w >> n2) & 1) +
+                                               ((w >> n3) & 1) + ((w >> n4) & 1) + ((w >> n5) & 1));
+        }
+        // Fewer than three matches only count, in loops the compiler can vectorise.
+        std::array<std::int64_t, 3> small{};
+        for (std::size_t k = 0; k < small.size(); ++k) {
+            std::int64_t count = 0;
+            for (std::size_t d = 0; d < drawCount; ++d) {
+                count += out[d] == k ? 1 : 0;
+            }
+            small[k] = count;
+        }
+        TEntryTally& own = tally.PerEntry[e];
+        for (std::size_t k = 0; k < small.size(); ++k) {
+            own.Counts[k] += small[k];
+            tally.Counts[k] += small[k];
+        }
+        // The rest one by one, and the first draw of each new best.
+        for (std::size_t d = 0; d < drawCount; ++d) {
+            const int m = out[d];
+            if (m >= 3) {
+                Count(tally, d, e, m, (bits & bonus[d]) != 0);
+            } else if (m > own.BestClass) {
+                own.BestClass = m;
+                own.BestDraw = d;
             }
         }
     }
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            tally.PerEntry[e].Counts[k] += small[e][k];
-            tally.Counts[k] += small[e][k];
-        }
+    // In the order of the draws, then of the entries, as the win check would find them: the
+    // hits came entry after entry, so placing them by draw, in that order, is enough.
+    std::vector<std::size_t> start(draws.size() + 1);
+    for (const TCheckHit& hit : tally.Hits) {
+        ++start[hit.Draw + 1];
     }
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        start[d + 1] += start[d];
+    }
+    std::vector<TCheckHit> ordered(tally.Hits.size());
+    for (const TCheckHit& hit : tally.Hits) {
+        ordered[start[hit.Draw]++] = hit;
+    }
+    tally.Hits = std::move(ordered);
     return tally;
 }
 

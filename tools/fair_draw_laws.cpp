@@ -182,7 +182,10 @@ TClassTest TestClasses(const std::vector<double>& observed, const std::vector<do
             e += expected[i];
         }
         test.ChiSquare += (o - e) * (o - e) / e;
-        test.Classes.push_back(first == last ? labels[first] : labels[first] + "-" + labels[last]);
+        // "20-29" and "40-49" make "20-49"; "0" and "1" make "0-1".
+        const std::string from = labels[first].substr(0, labels[first].find('-'));
+        const std::string to = labels[last].substr(labels[last].rfind('-') + 1);
+        test.Classes.push_back(first == last ? labels[first] : from + "-" + to);
     };
     addGroup(0, low);
     for (size_t i = low + 1; i < high; ++i) {

@@ -69,7 +69,8 @@ struct TClassTest {
     // The pooled classes as ranges of the given classes: "0-1", "2", ..., "5-6".
     std::vector<std::string> Classes;
 };
-// `labels` names each class (its value): the pooled ones show as "first-last".
+// `labels` names each class, a value ("3") or a range ("20-29"): a pooled class runs from the
+// start of its first to the end of its last ("0-1", "20-49").
 TClassTest TestClasses(const std::vector<double>& observed, const std::vector<double>& expected,
                        const std::vector<std::string>& labels);
 
