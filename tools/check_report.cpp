@@ -3,6 +3,7 @@
 #include "tools/fair_draw_laws.h"
 #include "tools/figure_text.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace numbora {
@@ -40,6 +41,11 @@ std::string ClassLabel(int checkClass) {
 
 std::string Money(double amount) {
     return Fixed(amount, 2);
+}
+
+// A prize or a cost as given: 10, 2.50.
+std::string Amount(double amount) {
+    return Fixed(amount, amount == std::floor(amount) ? 0 : 2);
 }
 
 } // namespace
@@ -92,9 +98,9 @@ std::string ThreeOrMoreVerdict(const TCheckFigures& figures) {
         "the exact binomial chance of " + std::to_string(figures.ThreeOrMore) + " or more in " +
         std::to_string(figures.Pairs) + " draw-entry pairs is p = " + PValue(figures.PThreeOrMore);
     if (figures.PThreeOrMore < Level) {
-        return "The entries did better than chance at 3 or more matches: " + chance + ".";
+        return "The entries did better than chance at 3 or more matches:\n" + chance + ".";
     }
-    return "The entries did no better than chance at 3 or more matches: " + chance + ".";
+    return "The entries did no better than chance at 3 or more matches:\n" + chance + ".";
 }
 
 std::string CheckTable(const TCheckTally& tally, const TCheckSetting& setting) {
@@ -152,10 +158,10 @@ std::string CheckTable(const TCheckTally& tally, const TCheckSetting& setting) {
         std::string prizes;
         for (int c : {3, 4, 5, FivePlusBonusClass, 6}) {
             prizes += (prizes.empty() ? "" : ", ") + ClassName(c) + "=" +
-                      Money(money.Prizes[static_cast<size_t>(c)]);
+                      Amount(money.Prizes[static_cast<size_t>(c)]);
         }
-        out +=
-            "\nMoney at the prizes " + prizes + " and " + Money(money.Cost) + " an entry a draw:\n";
+        out += "\nMoney at the prizes " + prizes + ",\nat " + Amount(money.Cost) +
+               " an entry a draw:\n";
         out += LeftAligned("", label) + RightAligned("Actual", column) +
                RightAligned("Expected", column) + "\n";
         out += LeftAligned("Won", label) + RightAligned(Money(figures.Won), column) +

@@ -49,7 +49,7 @@ TCheckFigures CheckFiguresOf(const TCheckTally& tally, const std::optional<TChec
 
 // The report printed by numbora-check.
 std::string CheckTable(const TCheckTally& tally, const TCheckSetting& setting);
-// The line of the test: whether the entries did better than chance at 3 or more matches.
+// The test: whether the entries did better than chance at 3 or more matches, then the chance.
 std::string ThreeOrMoreVerdict(const TCheckFigures& figures);
 
 // draws, entries, counts, expected, p_three_or_more; with prizes won, spent and expected_won.

@@ -87,7 +87,8 @@ TEST(CheckCommand, ReportsEachEntryTheTotalsAndTheTest) {
     test::TTempDir dir;
     const std::string results = dir.Write("DRAWS.LOT", ThreeDraws);
     const std::string entries = dir.Write("MINE.ENT", TwoEntries);
-    const TRun run = Check({entries, results, "--since", "26/11/1994"});
+    const TRun run =
+        Check({entries, results, "--since", "26/11/1994", "--prizes", "3=10", "--cost", "2.5"});
     ASSERT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(run.Out.rfind("Check of " + entries + " against " + results +
                                 ": 2 draws from 26/11/1994 to 3/12/1994, 2 entries, 4 "
@@ -103,8 +104,17 @@ TEST(CheckCommand, ReportsEachEntryTheTotalsAndTheTest) {
         << run.Out;
     EXPECT_NE(run.Out.find("3 or more                    2         0.075\n"), std::string::npos)
         << run.Out;
-    EXPECT_NE(run.Out.find("The entries did better than chance at 3 or more matches: the exact "
+    EXPECT_NE(run.Out.find("The entries did better than chance at 3 or more matches:\nthe exact "
                            "binomial chance of 2 or more in 4 draw-entry pairs is p = 0.002."),
+              std::string::npos)
+        << run.Out;
+    EXPECT_NE(run.Out.find("Money at the prizes 3=10, 4=0, 5=0, 5+B=0, 6=0,\nat 2.50 an entry a "
+                           "draw:\n"
+                           "                        Actual      Expected\n"
+                           "Won                      20.00          0.71\n"
+                           "Spent                    10.00         10.00\n"
+                           "Won less spent           10.00         -9.29\n"
+                           "Return                 200.0 %         7.1 %\n"),
               std::string::npos)
         << run.Out;
 }
