@@ -50,7 +50,7 @@ struct TCheckTally {
 };
 
 // Checks every entry (valid, six different numbers 1 to 49) against every draw (valid
-// results), a number at a time held as a bit, which gives the win check's counts.
+// results), the numbers held as bits, which gives the win check's counts.
 TCheckTally CheckEntries(const std::vector<TEntryNumbers>& entries,
                          const std::vector<TResultNumbers>& draws);
 
