@@ -3,7 +3,6 @@
 #include "engine/engine_types.h"
 #include "records/entries.h"
 
-
 namespace numbora {
 namespace {
 
