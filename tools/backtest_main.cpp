@@ -1,9 +1,9 @@
 #include "tools/backtest_command.h"
-#include "tools/backtest_plot.h"
+#include "tools/plot_program.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
     return numbora::RunBacktestCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                       std::cerr, numbora::WriteBacktestPlot);
+                                       std::cerr, numbora::WriteBacktestPlotApart);
 }

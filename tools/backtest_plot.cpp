@@ -1,21 +1,12 @@
 #include "tools/backtest_plot.h"
 
-#include "tools/output_file.h"
+#include "tools/plot_canvas.h"
 
-#include <QApplication>
 #include <QAreaSeries>
-#include <QBuffer>
 #include <QChart>
-#include <QChartView>
-#include <QImage>
-#include <QLegendMarker>
 #include <QLineSeries>
-#include <QPainter>
-#include <QPixmap>
 #include <QValueAxis>
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 namespace numbora {
 namespace {
@@ -121,65 +112,14 @@ QImage Render(const TBacktestPlot& plot) {
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    // Laid out and painted by a view that is never on screen.
-    QChartView view(chart); // owns the chart
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.setRenderHint(QPainter::Antialiasing);
-    view.resize(Width, Height);
-    view.show();
-    QCoreApplication::processEvents();
-    return view.grab().toImage();
-}
-
-bool DrawPlot(const TBacktestPlot& plot, const std::string& path, std::string& problem);
-
-// Qt's notices about the off-screen platform (no runtime directory, no window sizes) say
-// nothing to the user of a command-line program; its errors still go through.
-QtMessageHandler PreviousHandler = nullptr;
-
-void QuietNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtCriticalMsg && type != QtFatalMsg) {
-        return;
-    }
-    if (PreviousHandler != nullptr) {
-        PreviousHandler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
+    return TPlotCanvas::Paint(chart, Width, Height);
 }
 
 } // namespace
 
 bool WriteBacktestPlot(const TBacktestPlot& plot, const std::string& path, std::string& problem) {
-    PreviousHandler = qInstallMessageHandler(QuietNotices);
-    const bool written = DrawPlot(plot, path, problem);
-    qInstallMessageHandler(PreviousHandler);
-    return written;
+    const TPlotCanvas canvas("numbora-backtest");
+    return TPlotCanvas::Save(Render(plot), path, problem);
 }
-
-namespace {
-
-bool DrawPlot(const TBacktestPlot& plot, const std::string& path, std::string& problem) {
-    std::unique_ptr<QApplication> application;
-    if (QCoreApplication::instance() == nullptr) {
-        // Nothing is shown: the picture goes to a file, with or without a display.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "numbora-backtest";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!Render(plot).save(&buffer, "PNG")) {
-        problem = "cannot draw the plot";
-        return false;
-    }
-    return WriteOutputFile(
-        path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), problem);
-}
-
-} // namespace
 
 } // namespace numbora
