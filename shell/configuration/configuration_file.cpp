@@ -3,6 +3,7 @@
 #include "records/file_io.h"
 #include "records/record_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -124,11 +125,13 @@ bool TConfigurationFile::MakeFolder() const {
             break;
         }
     }
-    for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
-        if (!std::filesystem::create_directory(*at, error) && error) {
+    // From the outermost folder in.
+    std::reverse(missing.begin(), missing.end());
+    for (const std::filesystem::path& at : missing) {
+        if (!std::filesystem::create_directory(at, error) && error) {
             return false;
         }
-        std::filesystem::permissions(*at, std::filesystem::perms::owner_all, error);
+        std::filesystem::permissions(at, std::filesystem::perms::owner_all, error);
     }
     return std::filesystem::is_directory(folder, error);
 }
