@@ -122,6 +122,15 @@ bool IsPlainSeparator(std::string_view separator, bool blankAllowed) {
     return marks <= 1 && (blankAllowed || !blank) && !separator.empty();
 }
 
+// "/", "." or "-" alone, or a dot with blanks after it.
+bool IsFiguresSeparator(std::string_view separator) {
+    if (separator.size() == 1) {
+        return std::string_view("/.-").find(separator[0]) != std::string_view::npos;
+    }
+    return separator.size() > 1 && separator[0] == '.' &&
+           separator.find_first_not_of(" ", 1) == std::string_view::npos;
+}
+
 } // namespace
 
 TDrawDate TRecognizedDate::Resolve(TDateOrder order) const {
@@ -130,6 +139,46 @@ TDrawDate TRecognizedDate::Resolve(TDateOrder order) const {
     const int month = monthFirst ? First : Second;
     return TDrawDate(static_cast<int8_t>(day), static_cast<int8_t>(month),
                      static_cast<int16_t>(Year));
+}
+
+std::optional<TRecognizedDate> RecognizeSplitDate(std::string_view day, std::string_view month,
+                                                  std::string_view year, std::string_view weekDay) {
+    // Each part is one token, the weekday none or one.
+    std::vector<TToken> days;
+    std::vector<TToken> months;
+    std::vector<TToken> years;
+    std::vector<TToken> weekDays;
+    if (!Tokenize(day, days) || !Tokenize(month, months) || !Tokenize(year, years) ||
+        !Tokenize(weekDay, weekDays) || days.size() != 1 || months.size() != 1 ||
+        years.size() != 1 || weekDays.size() > 1) {
+        return std::nullopt;
+    }
+    TRecognizedDate date;
+    if (!IsSmallNumber(days[0]) || !ReadYear(years[0], date.Year)) {
+        return std::nullopt;
+    }
+    date.First = Value(days[0]);
+    date.Second = months[0].Word             ? MonthOf(months[0].Text)
+                  : IsSmallNumber(months[0]) ? Value(months[0])
+                                             : 0;
+    if (date.Second == 0) {
+        return std::nullopt;
+    }
+    if (!weekDays.empty()) {
+        date.WeekDay = weekDays[0].Word ? WeekDayOf(weekDays[0].Text) : 0;
+        if (date.WeekDay == 0) {
+            return std::nullopt;
+        }
+    }
+    return date;
+}
+
+int WeekDayOfName(std::string_view name) {
+    std::vector<TToken> tokens;
+    if (!Tokenize(name, tokens) || tokens.size() != 1 || !tokens[0].Word) {
+        return 0;
+    }
+    return WeekDayOf(tokens[0].Text);
 }
 
 std::optional<TRecognizedDate> RecognizeDate(std::string_view text) {
@@ -174,9 +223,9 @@ std::optional<TRecognizedDate> RecognizeDate(std::string_view text) {
     const TToken& c = parts[2];
 
     if (!a.Word && !b.Word && !c.Word) {
-        // Figures alone need one mark ("/", "." or "-") between the parts, the same twice.
-        if (b.Separator != c.Separator || b.Separator.size() != 1 ||
-            std::string_view("/.-").find(b.Separator[0]) == std::string_view::npos) {
+        // Figures alone need one mark ("/", "." or "-") between the parts, the same twice;
+        // a dot may have blanks after it ("28. 6. 2026").
+        if (b.Separator != c.Separator || !IsFiguresSeparator(b.Separator)) {
             return std::nullopt;
         }
         if (a.Text.size() == 4 && IsSmallNumber(b) && IsSmallNumber(c)) {

@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const int64_t lines = LinesOf(text);
     for (TDateOrder order : {TDateOrder::Unknown, TDateOrder::DayFirst, TDateOrder::MonthFirst}) {
-        CheckHistory(ReadDrawHistory(text, order), lines);
+        THistoryOptions options;
+        options.Order = order;
+        CheckHistory(ReadDrawHistory(text, options), lines);
     }
     size_t start = 0;
     while (start <= text.size()) {
