@@ -270,13 +270,16 @@ int64_t CommentLines(const std::string& path) {
     return comments;
 }
 
-// "between 2015-10-07 and 2021-08-21", "from 2015-10-07 on", "until 2015-10-07".
+// "--since 1994-11-19 --until 2015-10-07": the range as it was asked for.
 std::string RangeText(const THistoryOptions& options) {
-    if (options.Since && options.Until) {
-        return "between " + IsoDate(*options.Since) + " and " + IsoDate(*options.Until);
+    std::string text;
+    if (options.Since) {
+        text = "--since " + IsoDate(*options.Since);
     }
-    return options.Since ? "from " + IsoDate(*options.Since) + " on"
-                         : "until " + IsoDate(options.Until.value_or(TDrawDate::Unset()));
+    if (options.Until) {
+        text += (text.empty() ? "--until " : " --until ") + IsoDate(*options.Until);
+    }
+    return text;
 }
 
 // Every skipped row and every warning, in line order; a row that the results file refused
@@ -419,8 +422,8 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     std::string summary =
         parsed.History + ": " + Plural(history.RowsRead, "row", "rows") + " read, ";
     if (history.LeftOut > 0) {
-        summary += Plural(history.LeftOut, "row", "rows") + " outside " +
-                   RangeText(parsed.Options) + " left out, ";
+        summary += Plural(history.LeftOut, "row", "rows") + " left out by " +
+                   RangeText(parsed.Options) + ", ";
     }
     const std::string gameChange =
         history.GameChange ? GameChangeText(*history.GameChange) + "\n" : std::string();
@@ -428,7 +431,7 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     if (results.GetCount() == 0) {
         const std::string where = std::string(Program) + ": " + parsed.History;
         if (skipped == 0 && history.LeftOut > 0) {
-            err << where << ": no draw " << RangeText(parsed.Options) << "; " << output
+            err << where << ": no draw is within " << RangeText(parsed.Options) << "; " << output
                 << " not written\n";
         } else {
             err << where << ": no draw could be taken; " << output << " not written\n";
