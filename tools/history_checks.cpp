@@ -7,10 +7,10 @@
 namespace numbora {
 namespace {
 
-// A game change shows at least this many draws above 49, and in at least a quarter of the
-// draws from its first on.
+// A game change shows at least this many draws above 49, never more than GameChangeGap draws
+// apart from the first to the end: with 59 balls, three draws in four hold a number above 49.
 constexpr int64_t GameChangeDraws = 3;
-constexpr int64_t GameChangeShare = 4;
+constexpr int64_t GameChangeGap = 12;
 
 const char* WeekDayName(int day) {
     static constexpr std::array<const char*, 7> names = {
@@ -58,27 +58,38 @@ std::optional<THistoryGameChange> FindGameChange(std::vector<THistoryDatedNumber
                      [](const THistoryDatedNumbers& a, const THistoryDatedNumbers& b) {
                          return a.Date < b.Date;
                      });
-    int64_t above = std::count_if(draws.begin(), draws.end(),
-                                  [](const THistoryDatedNumbers& draw) { return draw.AboveRange; });
-    // From each draw above 49 in turn: do they go on, from there to the end?
-    for (size_t i = 0; i < draws.size() && above >= GameChangeDraws; ++i) {
+    // The earliest draw above 49 from which such draws follow one another to the end, never
+    // more than GameChangeGap draws apart.
+    std::optional<size_t> first;
+    int64_t gap = 0;    // draws up to 49 since the one above 49 after this one
+    int64_t widest = 0; // the widest such gap after it
+    int64_t above = 0;  // draws above 49 from this one on
+    for (size_t i = draws.size(); i-- > 0;) {
         if (!draws[i].AboveRange) {
+            ++gap;
             continue;
         }
-        const int64_t from = static_cast<int64_t>(draws.size() - i);
-        if (above * GameChangeShare >= from) {
-            THistoryGameChange change{draws[i].Date, TDrawDate::Unset()};
-            for (size_t before = i; before-- > 0;) {
-                if (draws[before].Date < draws[i].Date) {
-                    change.LastBefore = draws[before].Date;
-                    break;
-                }
-            }
-            return change;
+        ++above;
+        widest = std::max(widest, gap);
+        gap = 0;
+        if (widest > GameChangeGap) {
+            break;
         }
-        --above;
+        if (above >= GameChangeDraws) {
+            first = i;
+        }
     }
-    return std::nullopt;
+    if (!first) {
+        return std::nullopt;
+    }
+    THistoryGameChange change{draws[*first].Date, TDrawDate::Unset()};
+    for (size_t before = *first; before-- > 0;) {
+        if (draws[before].Date < change.First) {
+            change.LastBefore = draws[before].Date;
+            break;
+        }
+    }
+    return change;
 }
 
 std::vector<std::string> CompareDraws(const std::vector<THistoryDraw>& draws,

@@ -26,8 +26,8 @@ struct THistoryDatedNumbers {
 std::vector<THistoryWarning> DrawWarnings(const std::vector<THistoryDraw>& draws,
                                           const TDrawDate& today);
 
-// The date from which numbers above 49 appear and go on appearing, in a good share of the
-// draws from then on, as when a game goes from 49 balls to more; nothing for a stray one.
+// The date from which numbers above 49 appear and go on appearing, a few draws apart at most,
+// as when a game goes from 49 balls to more; nothing for a stray one.
 std::optional<THistoryGameChange> FindGameChange(std::vector<THistoryDatedNumbers> draws);
 
 // One draw of a results file to compare with.
