@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <vector>
 
 namespace numbora {
@@ -28,6 +29,13 @@ bool IsInteger(std::string_view text) {
     text = Trimmed(text);
     return !text.empty() && text.size() <= 9 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value of a field that IsInteger accepts.
+int ValueOf(std::string_view text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 // A bonus may be written in parentheses: "(51)".
@@ -81,23 +89,25 @@ std::optional<TResultNumbers> CheckedNumbers(const TNumberTexts& texts, THistory
     TResultNumbers numbers{};
     for (size_t place = 0; place < texts.size(); ++place) {
         const bool bonus = place == WinningCount;
-        const std::string what =
-            bonus ? std::string("the bonus") : "number " + std::to_string(place + 1);
+        // Put in words only for a refusal: this runs for every number of every row.
+        auto what = [bonus, place] {
+            return bonus ? std::string("the bonus") : "number " + std::to_string(place + 1);
+        };
         const std::string_view text =
             bonus ? WithoutParentheses(texts[place]) : Trimmed(texts[place]);
         if (text.empty()) {
-            refusal = Refusal(TRefusalKind::MissingNumber, what + " is missing");
+            refusal = Refusal(TRefusalKind::MissingNumber, what() + " is missing");
             return std::nullopt;
         }
         if (!IsInteger(text)) {
             refusal = Refusal(TRefusalKind::NotANumber,
-                              what + " is " + Quoted(text) + ", not a number from 1 to 49");
+                              what() + " is " + Quoted(text) + ", not a number from 1 to 49");
             return std::nullopt;
         }
-        const int value = std::stoi(std::string(text));
+        const int value = ValueOf(text);
         if (value < 1 || value > 49) {
             refusal = Refusal(TRefusalKind::OutOfRange,
-                              what + " is " + std::string(text) + ", outside 1..49");
+                              what() + " is " + std::string(text) + ", outside 1..49");
             return std::nullopt;
         }
         numbers[place] = static_cast<int16_t>(value);
@@ -117,6 +127,12 @@ std::optional<TResultNumbers> CheckedNumbers(const TNumberTexts& texts, THistory
 
 } // namespace
 
+THistoryRowReader::THistoryRowReader(const THistoryColumns* columns) : Columns(columns) {
+    if (columns != nullptr) {
+        Used = columns->Used();
+    }
+}
+
 std::optional<THistoryRowDate> THistoryRowReader::ReadDate(std::span<const std::string_view> fields,
                                                            THistoryRefusal& refusal) const {
     // The fields that the draw is read from: every field without a header, the draw's
@@ -130,8 +146,7 @@ std::optional<THistoryRowDate> THistoryRowReader::ReadDate(std::span<const std::
         tooLong = std::any_of(fields.begin(), fields.end(),
                               [](std::string_view field) { return field.size() > MaxFieldBytes; });
     } else {
-        const std::vector<size_t> used = Columns->Used();
-        tooLong = std::any_of(used.begin(), used.end(), isLong);
+        tooLong = std::any_of(Used.begin(), Used.end(), isLong);
     }
     if (tooLong) {
         refusal = Refusal(TRefusalKind::Unreadable, "a field is longer than 1 KB");
@@ -244,7 +259,7 @@ THistoryRowReader::ReadNumbers(std::span<const std::string_view> fields,
     if (aboveRange != nullptr) {
         *aboveRange = std::any_of(texts.begin(), texts.end(), [](std::string_view text) {
             text = WithoutParentheses(text);
-            return IsInteger(text) && std::stoi(std::string(text)) > 49;
+            return IsInteger(text) && ValueOf(text) > 49;
         });
     }
     return CheckedNumbers(texts, refusal);

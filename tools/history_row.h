@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numbora {
 
@@ -31,7 +32,7 @@ struct THistoryRowDate {
 class THistoryRowReader {
 public:
     // `columns` null: the file has no header.
-    explicit THistoryRowReader(const THistoryColumns* columns) : Columns(columns) {}
+    explicit THistoryRowReader(const THistoryColumns* columns);
 
     // The date of the row, or why it has none (a field too long for the draw, too).
     std::optional<THistoryRowDate> ReadDate(std::span<const std::string_view> fields,
@@ -47,6 +48,7 @@ public:
 
 private:
     const THistoryColumns* Columns;
+    std::vector<size_t> Used; // the columns read below a header
 };
 
 } // namespace numbora

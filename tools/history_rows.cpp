@@ -2,6 +2,8 @@
 
 #include "tools/csv_rows.h"
 
+#include <algorithm>
+
 namespace numbora {
 
 bool THistoryRows::Read(std::string_view text) {
@@ -10,6 +12,14 @@ bool THistoryRows::Read(std::string_view text) {
     Buffer.reserve(text.size());
     Views.clear();
     Rows.clear();
+    // Room for the fields and rows at once, from the delimiters and line ends: a row of
+    // fields costs no more than a few times its text.
+    const char delimiter = GuessCsvDelimiter(text);
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const size_t fields =
+        static_cast<size_t>(std::count(text.begin(), text.end(), delimiter)) + lines;
+    Views.reserve(std::min(fields, text.size() / 2 + 1));
+    Rows.reserve(std::min(lines, text.size() / 8 + 1));
     bool overflow = false;
     const bool read = ForEachCsvRow(
         text,
@@ -27,7 +37,7 @@ bool THistoryRows::Read(std::string_view text) {
             Rows.push_back(stored);
             return true;
         },
-        GuessCsvDelimiter(text));
+        delimiter);
     return read && !overflow;
 }
 

@@ -453,6 +453,7 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
         return skipped == 0 ? ImportAllTaken : ImportSomeSkipped;
     }
     std::string content;
+    content.reserve(static_cast<size_t>(results.GetCount()) * 32); // a line is at most 31 bytes
     for (int position = 0; position < results.GetCount(); ++position) {
         results.GetResultAt(position)->Write(content);
     }
