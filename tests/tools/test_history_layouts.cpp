@@ -87,6 +87,15 @@ TEST(HistoryLayouts, ReadsEachLayoutExactly) {
          "2/10/2002,2,23,26,31,33,42,1\r\n13/10/2002,2,5,10,33,42,44,20\r\n",
          "",
          0},
+        {"figures 1 to 7 in other columns' names are no second set of numbers",
+         "Draw,Date,Winning Number 1,2,3,4,5,6,Extra Number ,Division 1 Winners,Division 2 "
+         "Winners,Division 3 Winners,Division 4 Winners,Division 5 Winners,Division 6 "
+         "Winners,Division 7 Winners\n"
+         "23/091,2023-08-15,4,12,17,37,38,39,41,0,2,13,95,193,4819,5236\n",
+         {},
+         "15/8/2023,4,12,17,37,38,39,41\r\n",
+         "",
+         0},
         {"two draws a row are never guessed between",
          TwoDraws,
          {},
