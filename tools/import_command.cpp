@@ -109,7 +109,7 @@ std::optional<int> ParseArguments(const std::vector<std::string>& arguments, TAr
     CLI::App app{Description, Program};
     SetUsage(app, Usage);
     app.footer(Footer);
-    app.get_formatter()->column_width(32);
+    app.get_formatter()->column_width(34);
     std::vector<std::string> histories;
     bool dayFirst = false;
     bool monthFirst = false;
@@ -122,8 +122,8 @@ std::optional<int> ParseArguments(const std::vector<std::string>& arguments, TAr
     // An option given twice counts as last given.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.add_option("-o,--output", parsed.Output,
-                   "the results file to write; it is replaced only when the new one is\n"
-                   "complete, and a failed run leaves it as it was")
+                   "the results file to write; it is replaced only when the new\n"
+                   "one is complete, and a failed run leaves it as it was")
         ->type_name(FileValue);
     app.add_flag("--merge", parsed.Merge,
                  "add to FILE only the draws that it lacks (the weekly update)");
@@ -132,8 +132,8 @@ std::optional<int> ParseArguments(const std::vector<std::string>& arguments, TAr
                  "read numeric dates month first: 6/12/1982 is 12 June");
     app.add_option("--date-column", names.Date, "the column of the dates")->type_name("NAME");
     app.add_option("--date-columns", dateColumns,
-                   "the three columns of a split date: the day of the month, the month\n"
-                   "and the year")
+                   "the three columns of a split date: the day of the month,\n"
+                   "the month and the year")
         ->type_name("DAY,MONTH,YEAR");
     app.add_option("--number-columns", numberColumns, "the six columns of the winning numbers")
         ->type_name("A,B,C,D,E,F");
@@ -143,8 +143,9 @@ std::optional<int> ParseArguments(const std::vector<std::string>& arguments, TAr
     app.add_option("--until", until, "keep only the draws of DATE (2015-10-07) and before")
         ->type_name("DATE");
     app.add_option("--compare", parsed.Compare,
-                   "list each date whose draw differs between the import and OTHER.LOT,\n"
-                   "and each date that only one of them holds; what is written is the same")
+                   "list each date whose draw differs between the import and\n"
+                   "OTHER.LOT, and each date that only one of them holds; what\n"
+                   "is written is the same")
         ->type_name("OTHER.LOT");
     app.set_help_flag("-h,--help", "show this help and stop");
     if (const std::optional<int> status = ParseCommandLine(app, arguments, out, err)) {
