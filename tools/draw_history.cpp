@@ -28,18 +28,27 @@ bool IsDigits(std::string_view text) {
 // Six whole numbers or more: a draw's row, never a title or a header. A row that could not
 // be read at all counts as one too.
 bool IsDrawLike(const THistoryRows& rows, size_t row) {
-    const auto fields = rows.Fields(row);
-    return !rows.Row(row).Problem.empty() ||
-           std::count_if(fields.begin(), fields.end(), IsDigits) >=
-               static_cast<std::ptrdiff_t>(WinningCount);
+    if (!rows.Problem(row).empty()) {
+        return true;
+    }
+    const THistoryFields fields = rows.Fields(row);
+    size_t numbers = 0;
+    for (size_t at = 0; at < fields.size(); ++at) {
+        numbers += IsDigits(fields[at]) ? 1 : 0;
+    }
+    return numbers >= WinningCount;
 }
 
-bool HasDate(std::span<const std::string_view> fields) {
-    return std::any_of(fields.begin(), fields.end(), [](std::string_view field) {
+bool HasDate(const THistoryFields& fields) {
+    for (size_t at = 0; at < fields.size(); ++at) {
+        const std::string_view field = fields[at];
         const size_t first = field.find_first_not_of(" \t");
-        return first != std::string_view::npos &&
-               RecognizeDate(field.substr(first, field.find_last_not_of(" \t") - first + 1));
-    });
+        if (first != std::string_view::npos &&
+            RecognizeDate(field.substr(first, field.find_last_not_of(" \t") - first + 1))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Where the data begins: the header row, or none when the file has no header.
@@ -63,9 +72,9 @@ TLayout LayoutOf(const THistoryRows& rows, const THistoryColumnNames& names) {
         if (IsDrawLike(rows, i)) {
             continue;
         }
-        const std::span<const std::string_view> below =
-            i + 1 < rows.Size() ? rows.Fields(i + 1) : std::span<const std::string_view>();
-        THistoryColumnsFound found = FindHistoryColumns(rows.Fields(i), below, names);
+        const std::vector<std::string_view> below =
+            i + 1 < rows.Size() ? rows.Fields(i + 1).ToVector() : std::vector<std::string_view>();
+        THistoryColumnsFound found = FindHistoryColumns(rows.Fields(i).ToVector(), below, names);
         if (!anyCandidate) {
             layout.Problem = found.Problem; // the header's problem is the nearest row's
             anyCandidate = true;
@@ -124,7 +133,7 @@ TDateOrder OrderOfFile(const std::vector<std::pair<int64_t, TRecognizedDate>>& d
 
 // A row whose date was read, waiting for the file's order.
 struct TDatedRow {
-    size_t Row = 0;
+    uint32_t Row = 0;
     THistoryRowDate Date;
 };
 
@@ -148,8 +157,8 @@ TDrawHistory ReadRows(const THistoryRows& rows, const THistoryOptions& options) 
     }
     history.RowsRead = static_cast<int64_t>(data.size());
     for (size_t i = 0; i < data.size() && i < FirstRowsShown; ++i) {
-        const THistoryRows::TRow& row = rows.Row(data[i]);
-        history.FirstRows.push_back({row.Line, std::string(row.Text.substr(0, FirstRowBytes))});
+        history.FirstRows.push_back(
+            {rows.Line(data[i]), std::string(rows.Text(data[i]).substr(0, FirstRowBytes))});
     }
 
     // Each date is recognised once; it resolves when the whole file has told the order.
@@ -158,16 +167,14 @@ TDrawHistory ReadRows(const THistoryRows& rows, const THistoryOptions& options) 
     dated.reserve(data.size());
     for (size_t row : data) {
         THistoryRefusal refusal;
-        refusal.Line = rows.Row(row).Line;
-        if (!rows.Row(row).Problem.empty()) {
-            refusal.Reason = std::string(rows.Row(row).Problem);
-            refusal.Kind = TRefusalKind::Unreadable;
-            history.Refusals.push_back(std::move(refusal));
-        } else if (std::optional<THistoryRowDate> date =
+        if (const std::string_view problem = rows.Problem(row); !problem.empty()) {
+            history.Refusals.push_back(
+                {rows.Line(row), std::string(problem), TRefusalKind::Unreadable});
+        } else if (const std::optional<THistoryRowDate> date =
                        reader.ReadDate(rows.Fields(row), refusal)) {
-            dated.push_back({row, std::move(*date)});
+            dated.push_back({static_cast<uint32_t>(row), *date});
         } else {
-            refusal.Line = rows.Row(row).Line;
+            refusal.Line = rows.Line(row);
             history.Refusals.push_back(std::move(refusal));
         }
     }
@@ -176,7 +183,7 @@ TDrawHistory ReadRows(const THistoryRows& rows, const THistoryOptions& options) 
         std::vector<std::pair<int64_t, TRecognizedDate>> dates;
         dates.reserve(dated.size());
         for (const TDatedRow& row : dated) {
-            dates.emplace_back(rows.Row(row.Row).Line, row.Date.Date);
+            dates.emplace_back(rows.Line(row.Row), row.Date.Date);
         }
         order = OrderOfFile(dates, history.Problem);
         if (!history.Problem.empty()) {
@@ -193,8 +200,9 @@ TDrawHistory ReadRows(const THistoryRows& rows, const THistoryOptions& options) 
     inRange.reserve(dated.size());
     for (const TDatedRow& row : dated) {
         THistoryRefusal refusal;
-        const int64_t line = rows.Row(row.Row).Line;
-        std::optional<TDrawDate> date = THistoryRowReader::ResolveDate(row.Date, order, refusal);
+        const int64_t line = rows.Line(row.Row);
+        const THistoryFields fields = rows.Fields(row.Row);
+        std::optional<TDrawDate> date = reader.ResolveDate(fields, row.Date, order, refusal);
         if (date && ((options.Since && *date < *options.Since) ||
                      (options.Until && *options.Until < *date))) {
             ++history.LeftOut;
@@ -203,7 +211,7 @@ TDrawHistory ReadRows(const THistoryRows& rows, const THistoryOptions& options) 
         bool aboveRange = false;
         std::optional<TResultNumbers> numbers;
         if (date) {
-            numbers = reader.ReadNumbers(rows.Fields(row.Row), row.Date, refusal, &aboveRange);
+            numbers = reader.ReadNumbers(fields, row.Date, refusal, &aboveRange);
             inRange.push_back({*date, aboveRange});
         }
         if (numbers) {

@@ -172,7 +172,7 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::string HeaderNamesText(std::span<const std::string_view> header) {
+std::string HeaderNamesText(const std::vector<std::string_view>& header) {
     std::string text;
     for (std::string_view name : header) {
         text += (text.empty() ? "" : ", ") + Quoted(Trimmed(name));
@@ -180,7 +180,7 @@ std::string HeaderNamesText(std::span<const std::string_view> header) {
     return text;
 }
 
-std::string NumberSetText(std::span<const std::string_view> header, const TNumberSet& set) {
+std::string NumberSetText(const std::vector<std::string_view>& header, const TNumberSet& set) {
     std::string text;
     for (size_t column : set) {
         text += (text.empty() ? "" : ",") + Trimmed(header[column]);
@@ -189,8 +189,8 @@ std::string NumberSetText(std::span<const std::string_view> header, const TNumbe
 }
 
 // The column of a name given on the command line: case and blanks about it do not count.
-std::optional<size_t> NamedColumn(std::span<const std::string_view> header, const std::string& name,
-                                  std::string& problem) {
+std::optional<size_t> NamedColumn(const std::vector<std::string_view>& header,
+                                  const std::string& name, std::string& problem) {
     const std::string wanted = Lower(Trimmed(name));
     for (size_t column = 0; column < header.size(); ++column) {
         if (Lower(Trimmed(header[column])) == wanted) {
@@ -204,7 +204,7 @@ std::optional<size_t> NamedColumn(std::span<const std::string_view> header, cons
     return std::nullopt;
 }
 
-std::string_view FieldBelow(std::span<const std::string_view> below, size_t column) {
+std::string_view FieldBelow(const std::vector<std::string_view>& below, size_t column) {
     return column < below.size() ? below[column] : std::string_view();
 }
 
@@ -232,8 +232,8 @@ std::string NormalizedColumnName(std::string_view name) {
     return normalized;
 }
 
-THistoryColumnsFound FindHistoryColumns(std::span<const std::string_view> header,
-                                        std::span<const std::string_view> below,
+THistoryColumnsFound FindHistoryColumns(const std::vector<std::string_view>& header,
+                                        const std::vector<std::string_view>& below,
                                         const THistoryColumnNames& names) {
     THistoryColumnsFound found;
     THistoryColumns& columns = found.Columns;

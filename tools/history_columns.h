@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +50,8 @@ struct THistoryColumnsFound {
 };
 
 // The columns of a header row. `below` is the row under it (empty when there is none).
-THistoryColumnsFound FindHistoryColumns(std::span<const std::string_view> header,
-                                        std::span<const std::string_view> below,
+THistoryColumnsFound FindHistoryColumns(const std::vector<std::string_view>& header,
+                                        const std::vector<std::string_view>& below,
                                         const THistoryColumnNames& names);
 
 // The header name with case and everything but letters and digits dropped: "Ball 1" is "ball1".

@@ -57,8 +57,8 @@ const char* WeekDayName(int day) {
     return day >= 1 && day <= 7 ? names[static_cast<size_t>(day - 1)] : "";
 }
 
-std::string_view FieldOf(std::span<const std::string_view> fields, size_t column) {
-    return column < fields.size() ? fields[column] : std::string_view();
+std::string_view FieldOf(const THistoryFields& fields, size_t column) {
+    return fields.At(column);
 }
 
 // The digit runs of a field that holds all the numbers: "1 2 3 4 5 6" or "01-02-03-04-05-06".
@@ -133,20 +133,37 @@ THistoryRowReader::THistoryRowReader(const THistoryColumns* columns) : Columns(c
     }
 }
 
-std::optional<THistoryRowDate> THistoryRowReader::ReadDate(std::span<const std::string_view> fields,
+std::string THistoryRowReader::DateText(const THistoryFields& fields, uint32_t field) const {
+    if (Columns == nullptr) {
+        return std::string(Trimmed(FieldOf(fields, field)));
+    }
+    if (!Columns->IsSplitDate()) {
+        return std::string(Trimmed(FieldOf(fields, Columns->Date)));
+    }
+    std::string text;
+    for (size_t column : {Columns->WeekDay, Columns->Day, Columns->Month, Columns->Year}) {
+        const std::string_view part = Trimmed(FieldOf(fields, column));
+        if (!part.empty()) {
+            text += (text.empty() ? "" : " ") + std::string(part);
+        }
+    }
+    return text;
+}
+
+std::optional<THistoryRowDate> THistoryRowReader::ReadDate(const THistoryFields& fields,
                                                            THistoryRefusal& refusal) const {
     // The fields that the draw is read from: every field without a header, the draw's
     // columns below one (others, such as a list of raffle codes, may be as long as the
     // row allows).
-    auto isLong = [fields](size_t column) {
-        return FieldOf(fields, column).size() > MaxFieldBytes;
-    };
     bool tooLong = false;
     if (Columns == nullptr) {
-        tooLong = std::any_of(fields.begin(), fields.end(),
-                              [](std::string_view field) { return field.size() > MaxFieldBytes; });
+        for (size_t at = 0; at < fields.size() && !tooLong; ++at) {
+            tooLong = fields[at].size() > MaxFieldBytes;
+        }
     } else {
-        tooLong = std::any_of(Used.begin(), Used.end(), isLong);
+        tooLong = std::any_of(Used.begin(), Used.end(), [&fields](size_t column) {
+            return FieldOf(fields, column).size() > MaxFieldBytes;
+        });
     }
     if (tooLong) {
         refusal = Refusal(TRefusalKind::Unreadable, "a field is longer than 1 KB");
@@ -159,7 +176,6 @@ std::optional<THistoryRowDate> THistoryRowReader::ReadDate(std::span<const std::
         for (; date.Field < fields.size(); ++date.Field) {
             recognized = RecognizeDate(Trimmed(fields[date.Field]));
             if (recognized) {
-                date.Text = std::string(Trimmed(fields[date.Field]));
                 break;
             }
         }
@@ -168,35 +184,30 @@ std::optional<THistoryRowDate> THistoryRowReader::ReadDate(std::span<const std::
             return std::nullopt;
         }
     } else if (Columns->IsSplitDate()) {
-        const std::string_view weekDay = Trimmed(FieldOf(fields, Columns->WeekDay));
-        const std::string_view day = Trimmed(FieldOf(fields, Columns->Day));
-        const std::string_view month = Trimmed(FieldOf(fields, Columns->Month));
-        const std::string_view year = Trimmed(FieldOf(fields, Columns->Year));
-        for (std::string_view part : {weekDay, day, month, year}) {
-            if (!part.empty()) {
-                date.Text += (date.Text.empty() ? "" : " ") + std::string(part);
-            }
-        }
-        recognized = RecognizeSplitDate(day, month, year, weekDay);
+        recognized = RecognizeSplitDate(
+            Trimmed(FieldOf(fields, Columns->Day)), Trimmed(FieldOf(fields, Columns->Month)),
+            Trimmed(FieldOf(fields, Columns->Year)), Trimmed(FieldOf(fields, Columns->WeekDay)));
     } else {
-        date.Text = std::string(Trimmed(FieldOf(fields, Columns->Date)));
-        recognized = RecognizeDate(date.Text);
+        recognized = RecognizeDate(Trimmed(FieldOf(fields, Columns->Date)));
     }
     if (!recognized) {
-        refusal = Refusal(TRefusalKind::BadDate,
-                          date.Text.empty() ? "no date" : "bad date " + Quoted(date.Text));
+        const std::string text = DateText(fields, date.Field);
+        refusal =
+            Refusal(TRefusalKind::BadDate, text.empty() ? "no date" : "bad date " + Quoted(text));
         return std::nullopt;
     }
     date.Date = *recognized;
     return date;
 }
 
-std::optional<TDrawDate> THistoryRowReader::ResolveDate(const THistoryRowDate& date,
+std::optional<TDrawDate> THistoryRowReader::ResolveDate(const THistoryFields& fields,
+                                                        const THistoryRowDate& date,
                                                         TDateOrder order,
-                                                        THistoryRefusal& refusal) {
+                                                        THistoryRefusal& refusal) const {
     const TRecognizedDate& recognized = date.Date;
     auto refuse = [&](const std::string& why) {
-        refusal = Refusal(TRefusalKind::BadDate, "bad date " + Quoted(date.Text) + why);
+        refusal = Refusal(TRefusalKind::BadDate,
+                          "bad date " + Quoted(DateText(fields, date.Field)) + why);
         return std::nullopt;
     };
     if ((order == TDateOrder::MonthFirst && !recognized.AllowsMonthFirst() && recognized.Numeric) ||
@@ -217,10 +228,10 @@ std::optional<TDrawDate> THistoryRowReader::ResolveDate(const THistoryRowDate& d
     return resolved;
 }
 
-std::optional<TResultNumbers>
-THistoryRowReader::ReadNumbers(std::span<const std::string_view> fields,
-                               const THistoryRowDate& date, THistoryRefusal& refusal,
-                               bool* aboveRange) const {
+std::optional<TResultNumbers> THistoryRowReader::ReadNumbers(const THistoryFields& fields,
+                                                             const THistoryRowDate& date,
+                                                             THistoryRefusal& refusal,
+                                                             bool* aboveRange) const {
     TNumberTexts texts;
     if (Columns == nullptr) {
         // The next seven whole numbers after the date: the six, then the bonus.

@@ -10,9 +10,9 @@
 #include "tools/date_recognition.h"
 #include "tools/history_columns.h"
 #include "tools/history_refusal.h"
+#include "tools/history_rows.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +22,10 @@ namespace numbora {
 // A field that a draw is read from is refused beyond this.
 inline constexpr size_t MaxFieldBytes = 1024;
 
-// The date of a row as written.
+// The date of a row, recognised.
 struct THistoryRowDate {
     TRecognizedDate Date;
-    std::string Text; // as written; a split date's parts joined ("Sat 21 Aug 2021")
-    size_t Field = 0; // without a header: the field it was found in
+    uint32_t Field = 0; // without a header: the field it was found in
 };
 
 class THistoryRowReader {
@@ -35,18 +34,21 @@ public:
     explicit THistoryRowReader(const THistoryColumns* columns);
 
     // The date of the row, or why it has none (a field too long for the draw, too).
-    std::optional<THistoryRowDate> ReadDate(std::span<const std::string_view> fields,
+    std::optional<THistoryRowDate> ReadDate(const THistoryFields& fields,
                                             THistoryRefusal& refusal) const;
     // The date in the file's order, or why a results file cannot hold it.
-    static std::optional<TDrawDate> ResolveDate(const THistoryRowDate& date, TDateOrder order,
-                                                THistoryRefusal& refusal);
+    std::optional<TDrawDate> ResolveDate(const THistoryFields& fields, const THistoryRowDate& date,
+                                         TDateOrder order, THistoryRefusal& refusal) const;
     // The six numbers ascending and the bonus, or why they cannot be stored. `aboveRange`
     // tells whether any of them is a whole number above 49.
-    std::optional<TResultNumbers> ReadNumbers(std::span<const std::string_view> fields,
+    std::optional<TResultNumbers> ReadNumbers(const THistoryFields& fields,
                                               const THistoryRowDate& date, THistoryRefusal& refusal,
                                               bool* aboveRange) const;
 
 private:
+    // The date as written; a split date's parts joined ("Sat 21 Aug 2021").
+    std::string DateText(const THistoryFields& fields, uint32_t field) const;
+
     const THistoryColumns* Columns;
     std::vector<size_t> Used; // the columns read below a header
 };

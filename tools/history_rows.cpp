@@ -3,42 +3,61 @@
 #include "tools/csv_rows.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace numbora {
 
+std::vector<std::string_view> THistoryFields::ToVector() const {
+    std::vector<std::string_view> fields;
+    fields.reserve(Count);
+    for (size_t at = 0; at < Count; ++at) {
+        fields.push_back((*this)[at]);
+    }
+    return fields;
+}
+
+std::string_view THistoryRows::Problem(size_t row) const {
+    const auto found =
+        std::lower_bound(Problems.begin(), Problems.end(), row,
+                         [](const auto& problem, size_t wanted) { return problem.first < wanted; });
+    return found != Problems.end() && found->first == row ? found->second : std::string_view();
+}
+
 bool THistoryRows::Read(std::string_view text) {
-    // Unquoted, a field is never longer than it is written, so the buffer never grows.
+    Source = text;
     Buffer.clear();
-    Buffer.reserve(text.size());
-    Views.clear();
+    Ends.clear();
     Rows.clear();
-    // Room for the fields and rows at once, from the delimiters and line ends: a row of
-    // fields costs no more than a few times its text.
+    Problems.clear();
+    if (text.size() > std::numeric_limits<uint32_t>::max()) {
+        return false;
+    }
+    // Unquoted, a field is never longer than it is written: the buffer never outgrows the
+    // text. The rows and fields are counted from the line ends and delimiters.
     const char delimiter = GuessCsvDelimiter(text);
     const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    const size_t fields =
-        static_cast<size_t>(std::count(text.begin(), text.end(), delimiter)) + lines;
-    Views.reserve(std::min(fields, text.size() / 2 + 1));
-    Rows.reserve(std::min(lines, text.size() / 8 + 1));
-    bool overflow = false;
-    const bool read = ForEachCsvRow(
+    Buffer.reserve(text.size());
+    Ends.reserve(
+        std::min(static_cast<size_t>(std::count(text.begin(), text.end(), delimiter)) + lines,
+                 text.size() + 1));
+    Rows.reserve(std::min(lines, text.size() / 4 + 1));
+    return ForEachCsvRow(
         text,
-        [this, &overflow](const TCsvRow& row) {
-            TRow stored{row.Line, row.Text, row.Problem, Views.size(), row.Fields.size()};
-            for (std::string_view field : row.Fields) {
-                const size_t at = Buffer.size();
-                if (field.size() > Buffer.capacity() - at) {
-                    overflow = true; // never: it would move the fields under their views
-                    return false;
-                }
-                Buffer.append(field);
-                Views.emplace_back(Buffer.data() + at, field.size());
+        [this](const TCsvRow& row) {
+            const auto start = static_cast<uint32_t>(row.Text.data() - Source.data());
+            Rows.push_back({row.Line, start, static_cast<uint32_t>(row.Text.size()),
+                            static_cast<uint32_t>(Ends.size()),
+                            static_cast<uint32_t>(row.Fields.size())});
+            if (!row.Problem.empty()) {
+                Problems.emplace_back(Rows.size() - 1, row.Problem);
             }
-            Rows.push_back(stored);
+            for (std::string_view field : row.Fields) {
+                Buffer.append(field);
+                Ends.push_back(static_cast<uint32_t>(Buffer.size()));
+            }
             return true;
         },
         delimiter);
-    return read && !overflow;
 }
 
 } // namespace numbora
