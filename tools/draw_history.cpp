@@ -224,8 +224,7 @@ TDrawHistory ReadRows(const THistoryRows& rows, const THistoryOptions& options) 
 
     // One draw per date, the first in the file; the same draw again is no fault.
     history.Draws.reserve(draws.size());
-    std::stable_sort(draws.begin(), draws.end(),
-                     [](const THistoryDraw& a, const THistoryDraw& b) { return a.Date < b.Date; });
+    SortByDate(draws);
     for (size_t i = 0; i < draws.size(); ++i) {
         const THistoryDraw& first = draws[i];
         size_t next = i + 1;

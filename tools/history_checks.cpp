@@ -54,10 +54,7 @@ std::vector<THistoryWarning> DrawWarnings(const std::vector<THistoryDraw>& draws
 }
 
 std::optional<THistoryGameChange> FindGameChange(std::vector<THistoryDatedNumbers> draws) {
-    std::stable_sort(draws.begin(), draws.end(),
-                     [](const THistoryDatedNumbers& a, const THistoryDatedNumbers& b) {
-                         return a.Date < b.Date;
-                     });
+    SortByDate(draws);
     // The earliest draw above 49 from which such draws follow one another to the end, never
     // more than GameChangeGap draws apart.
     std::optional<size_t> first;

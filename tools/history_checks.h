@@ -8,11 +8,30 @@
 #include "tools/draw_history.h"
 #include "tools/history_refusal.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace numbora {
+
+// Puts items with a Date oldest first, those of one date in their order. A history comes
+// oldest first or newest first: then it is a reversal, not a sort.
+template <typename T> void SortByDate(std::vector<T>& items) {
+    auto earlier = [](const T& a, const T& b) { return a.Date < b.Date; };
+    if (std::is_sorted(items.begin(), items.end(), earlier)) {
+        return;
+    }
+    const bool newestFirst =
+        std::adjacent_find(items.begin(), items.end(), [](const T& a, const T& b) {
+            return !(b.Date < a.Date);
+        }) == items.end();
+    if (newestFirst) {
+        std::reverse(items.begin(), items.end());
+    } else {
+        std::stable_sort(items.begin(), items.end(), earlier);
+    }
+}
 
 // A draw that a history dated and read, whether or not its numbers could be stored.
 struct THistoryDatedNumbers {
