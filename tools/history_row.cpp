@@ -84,42 +84,55 @@ THistoryRefusal Refusal(TRefusalKind kind, std::string reason) {
     return {0, std::move(reason), kind};
 }
 
-// The seven numbers of a row, or why they cannot be stored.
-std::optional<TResultNumbers> CheckedNumbers(const TNumberTexts& texts, THistoryRefusal& refusal) {
+// The seven numbers of a row, or why they cannot be stored; `aboveRange` tells whether any is
+// a whole number above 49. Each text is read once: this runs for every row.
+std::optional<TResultNumbers> CheckedNumbers(const TNumberTexts& texts, THistoryRefusal& refusal,
+                                             bool* aboveRange) {
+    TNumberTexts clean;
+    std::array<int, NumberCount> values{};
+    bool above = false;
+    for (size_t place = 0; place < texts.size(); ++place) {
+        clean[place] =
+            place == WinningCount ? WithoutParentheses(texts[place]) : Trimmed(texts[place]);
+        values[place] = IsInteger(clean[place]) ? ValueOf(clean[place]) : -1;
+        above = above || values[place] > 49;
+    }
+    if (aboveRange != nullptr) {
+        *aboveRange = above;
+    }
     TResultNumbers numbers{};
+    uint64_t seen = 0; // a bit for each number taken
     for (size_t place = 0; place < texts.size(); ++place) {
         const bool bonus = place == WinningCount;
-        // Put in words only for a refusal: this runs for every number of every row.
+        // Put in words only for a refusal.
         auto what = [bonus, place] {
             return bonus ? std::string("the bonus") : "number " + std::to_string(place + 1);
         };
-        const std::string_view text =
-            bonus ? WithoutParentheses(texts[place]) : Trimmed(texts[place]);
+        const std::string_view text = clean[place];
+        const int value = values[place];
         if (text.empty()) {
             refusal = Refusal(TRefusalKind::MissingNumber, what() + " is missing");
             return std::nullopt;
         }
-        if (!IsInteger(text)) {
+        if (value < 0) {
             refusal = Refusal(TRefusalKind::NotANumber,
                               what() + " is " + Quoted(text) + ", not a number from 1 to 49");
             return std::nullopt;
         }
-        const int value = ValueOf(text);
         if (value < 1 || value > 49) {
             refusal = Refusal(TRefusalKind::OutOfRange,
                               what() + " is " + std::string(text) + ", outside 1..49");
             return std::nullopt;
         }
-        numbers[place] = static_cast<int16_t>(value);
-        for (size_t before = 0; before < place; ++before) {
-            if (numbers[before] == numbers[place]) {
-                refusal = Refusal(TRefusalKind::RepeatedNumber,
-                                  bonus ? "the bonus " + std::to_string(value) +
-                                              " is one of the six numbers"
-                                        : "number " + std::to_string(value) + " is repeated");
-                return std::nullopt;
-            }
+        if ((seen & (uint64_t{1} << value)) != 0) {
+            refusal =
+                Refusal(TRefusalKind::RepeatedNumber,
+                        bonus ? "the bonus " + std::to_string(value) + " is one of the six numbers"
+                              : "number " + std::to_string(value) + " is repeated");
+            return std::nullopt;
         }
+        seen |= uint64_t{1} << value;
+        numbers[place] = static_cast<int16_t>(value);
     }
     std::sort(numbers.begin(), numbers.begin() + WinningCount);
     return numbers;
@@ -267,13 +280,7 @@ std::optional<TResultNumbers> THistoryRowReader::ReadNumbers(const THistoryField
     if (Columns != nullptr && Columns->Bonus != NoColumn) {
         texts[WinningCount] = FieldOf(fields, Columns->Bonus);
     }
-    if (aboveRange != nullptr) {
-        *aboveRange = std::any_of(texts.begin(), texts.end(), [](std::string_view text) {
-            text = WithoutParentheses(text);
-            return IsInteger(text) && ValueOf(text) > 49;
-        });
-    }
-    return CheckedNumbers(texts, refusal);
+    return CheckedNumbers(texts, refusal, aboveRange);
 }
 
 } // namespace numbora
