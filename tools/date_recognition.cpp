@@ -2,16 +2,45 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <string>
-#include <vector>
 
 namespace numbora {
 namespace {
 
+// No date is longer.
+constexpr size_t MaxDateText = 64;
+
 struct TToken {
-    bool Word = false;     // letters; otherwise digits
-    std::string Text;      // lower case
-    std::string Separator; // the characters between the previous token and this one
+    bool Word = false;          // letters; otherwise digits
+    std::string_view Text;      // lower case
+    std::string_view Separator; // the characters between the previous token and this one
+};
+
+// A few tokens of a text lowered into a buffer of their own, held without an allocation.
+class TTokens {
+public:
+    TTokens() = default;
+    TTokens(const TTokens&) = delete;
+    TTokens& operator=(const TTokens&) = delete;
+
+    bool Add(const TToken& token) {
+        if (Count == Items.size()) {
+            return false;
+        }
+        Items[Count++] = token;
+        return true;
+    }
+    size_t size() const { return Count; }
+    bool empty() const { return Count == 0; }
+    const TToken& operator[](size_t at) const { return Items[at]; }
+    const TToken& back() const { return Items[Count - 1]; }
+
+    std::array<char, MaxDateText> Lower{};
+
+private:
+    std::array<TToken, 16> Items;
+    size_t Count = 0;
 };
 
 bool IsLetter(char c) {
@@ -22,27 +51,36 @@ bool IsDigit(char c) {
 }
 
 // Letters and digits make tokens; everything else separates them. False for characters
-// that no date holds, so that "1,2,3" or "7+8" never pass for one.
-bool Tokenize(std::string_view text, std::vector<TToken>& tokens) {
-    std::string separator;
+// that no date holds, so that "1,2,3" or "7+8" never pass for one, and for a text longer
+// than any date.
+bool Tokenize(std::string_view text, TTokens& tokens) {
+    if (text.size() > MaxDateText) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        tokens.Lower[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    }
+    const std::string_view lower(tokens.Lower.data(), text.size());
+    size_t separatorStart = 0;
     size_t at = 0;
-    while (at < text.size()) {
-        char c = text[at];
+    while (at < lower.size()) {
+        const char c = lower[at];
         if (IsLetter(c) || IsDigit(c)) {
             const bool word = IsLetter(c);
-            TToken token{word, {}, separator};
-            while (at < text.size() && (word ? IsLetter(text[at]) : IsDigit(text[at]))) {
-                token.Text += static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+            const size_t start = at;
+            while (at < lower.size() && (word ? IsLetter(lower[at]) : IsDigit(lower[at]))) {
                 ++at;
             }
-            tokens.push_back(std::move(token));
-            separator.clear();
+            if (!tokens.Add({word, lower.substr(start, at - start),
+                             lower.substr(separatorStart, start - separatorStart)})) {
+                return false;
+            }
+            separatorStart = at;
             continue;
         }
         if (std::string_view(" \t,/-.:").find(c) == std::string_view::npos) {
             return false;
         }
-        separator += c;
         ++at;
     }
     return true;
@@ -86,7 +124,9 @@ bool IsOrdinalSuffix(std::string_view word) {
 }
 
 int Value(const TToken& token) {
-    return std::stoi(token.Text);
+    int value = 0;
+    std::from_chars(token.Text.data(), token.Text.data() + token.Text.size(), value);
+    return value;
 }
 
 // A day or a month written in figures: one or two digits.
@@ -122,6 +162,15 @@ bool IsPlainSeparator(std::string_view separator, bool blankAllowed) {
     return marks <= 1 && (blankAllowed || !blank) && !separator.empty();
 }
 
+// "/", "." or "-" alone, or a dot with blanks after it.
+bool IsFiguresSeparator(std::string_view separator) {
+    if (separator.size() == 1) {
+        return std::string_view("/.-").find(separator[0]) != std::string_view::npos;
+    }
+    return separator.size() > 1 && separator[0] == '.' &&
+           separator.find_first_not_of(" ", 1) == std::string_view::npos;
+}
+
 } // namespace
 
 TDrawDate TRecognizedDate::Resolve(TDateOrder order) const {
@@ -132,11 +181,48 @@ TDrawDate TRecognizedDate::Resolve(TDateOrder order) const {
                      static_cast<int16_t>(Year));
 }
 
-std::optional<TRecognizedDate> RecognizeDate(std::string_view text) {
-    if (text.size() > 64) {
+std::optional<TRecognizedDate> RecognizeSplitDate(std::string_view day, std::string_view month,
+                                                  std::string_view year, std::string_view weekDay) {
+    // Each part is one token, the weekday none or one.
+    TTokens days;
+    TTokens months;
+    TTokens years;
+    TTokens weekDays;
+    if (!Tokenize(day, days) || !Tokenize(month, months) || !Tokenize(year, years) ||
+        !Tokenize(weekDay, weekDays) || days.size() != 1 || months.size() != 1 ||
+        years.size() != 1 || weekDays.size() > 1) {
         return std::nullopt;
     }
-    std::vector<TToken> tokens;
+    TRecognizedDate date;
+    if (!IsSmallNumber(days[0]) || !ReadYear(years[0], date.Year)) {
+        return std::nullopt;
+    }
+    date.First = Value(days[0]);
+    date.Second = months[0].Word             ? MonthOf(months[0].Text)
+                  : IsSmallNumber(months[0]) ? Value(months[0])
+                                             : 0;
+    if (date.Second == 0) {
+        return std::nullopt;
+    }
+    if (!weekDays.empty()) {
+        date.WeekDay = weekDays[0].Word ? WeekDayOf(weekDays[0].Text) : 0;
+        if (date.WeekDay == 0) {
+            return std::nullopt;
+        }
+    }
+    return date;
+}
+
+int WeekDayOfName(std::string_view name) {
+    TTokens tokens;
+    if (!Tokenize(name, tokens) || tokens.size() != 1 || !tokens[0].Word) {
+        return 0;
+    }
+    return WeekDayOf(tokens[0].Text);
+}
+
+std::optional<TRecognizedDate> RecognizeDate(std::string_view text) {
+    TTokens tokens;
     if (!Tokenize(text, tokens) || tokens.empty()) {
         return std::nullopt;
     }
@@ -149,24 +235,26 @@ std::optional<TRecognizedDate> RecognizeDate(std::string_view text) {
     // A time of day after the date: from the number before the first ":" on.
     size_t end = tokens.size();
     for (size_t i = first + 1; i < tokens.size(); ++i) {
-        if (tokens[i].Separator.find(':') != std::string::npos) {
+        if (tokens[i].Separator.find(':') != std::string_view::npos) {
             end = i - 1;
             break;
         }
     }
-    std::vector<TToken> parts;
+    TTokens parts;
     for (size_t i = first; i < end; ++i) {
         // "12th" is the 12; the "T" of "1982-06-12T10:00" belongs to the time.
         if (tokens[i].Word && !parts.empty() && !parts.back().Word && tokens[i].Separator.empty() &&
             (IsOrdinalSuffix(tokens[i].Text) || (tokens[i].Text == "t" && i + 1 == end))) {
             continue;
         }
-        parts.push_back(tokens[i]);
+        if (!parts.Add(tokens[i])) {
+            return std::nullopt;
+        }
     }
     if (parts.size() != 3) {
         return std::nullopt;
     }
-    if (first == 1 && parts[0].Separator.find_first_not_of(" \t,.") != std::string::npos) {
+    if (first == 1 && parts[0].Separator.find_first_not_of(" \t,.") != std::string_view::npos) {
         return std::nullopt;
     }
     const TToken& a = parts[0];
@@ -174,9 +262,9 @@ std::optional<TRecognizedDate> RecognizeDate(std::string_view text) {
     const TToken& c = parts[2];
 
     if (!a.Word && !b.Word && !c.Word) {
-        // Figures alone need one mark ("/", "." or "-") between the parts, the same twice.
-        if (b.Separator != c.Separator || b.Separator.size() != 1 ||
-            std::string_view("/.-").find(b.Separator[0]) == std::string_view::npos) {
+        // Figures alone need one mark ("/", "." or "-") between the parts, the same twice;
+        // a dot may have blanks after it ("28. 6. 2026").
+        if (b.Separator != c.Separator || !IsFiguresSeparator(b.Separator)) {
             return std::nullopt;
         }
         if (a.Text.size() == 4 && IsSmallNumber(b) && IsSmallNumber(c)) {

@@ -1,9 +1,11 @@
 #pragma once
 
 // The date forms of the draw histories that lotteries publish: ISO "1982-06-12", numeric
-// "12/6/1982" (day or month first: the file decides), "12-Jun-1982", "12 June 1982",
-// "June 12, 1982", each with or without a leading weekday ("Sat, 12 Jun 1982"), and a time
-// after an ISO date ("1982-06-12 00:00:00").
+// "12/6/1982", "12.6.1982" or "12. 6. 1982" (day or month first: the file decides),
+// "12-Jun-1982", "12 June 1982", "June 12, 1982", each with or without a leading weekday
+// ("Sat, 12 Jun 1982"), a time after an ISO date ("1982-06-12 00:00:00"), and a date split
+// over columns: the day of the month, the month (a number or a name) and the year, perhaps
+// with the weekday.
 
 #include "records/draw_date.h"
 
@@ -38,5 +40,14 @@ struct TRecognizedDate {
 // The text read as one of the forms above, or nothing when it does not have the shape of a
 // date at all. Shape only: 31/2/1982 is recognised; its validity is the caller's test.
 std::optional<TRecognizedDate> RecognizeDate(std::string_view text);
+
+// The date split over columns: "12", "Jun" or "6", "1982" or "82", and the weekday "Sat" or
+// "Saturday" (empty when there is no such column). Nothing when a part has not the shape of
+// its kind.
+std::optional<TRecognizedDate> RecognizeSplitDate(std::string_view day, std::string_view month,
+                                                  std::string_view year, std::string_view weekDay);
+
+// 1 (Sunday) to 7 for a weekday's name or its usual short forms ("Sat", "Thurs"); 0 otherwise.
+int WeekDayOfName(std::string_view name);
 
 } // namespace numbora

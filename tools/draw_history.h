@@ -1,14 +1,18 @@
 #pragma once
 
 // A lottery's published draw history, read from its CSV text: the columns found by their
-// header names (or, without a header, by position), each row turned into a draw or refused
-// with its line and the reason, and one draw kept per date.
+// header names (or named by the user, or without a header by position), each row turned into
+// a draw or refused with its line and the reason, one draw kept per date, and the checks on
+// what was read.
 
 #include "records/draw_date.h"
 #include "records/result.h"
 #include "tools/date_recognition.h"
+#include "tools/history_columns.h"
+#include "tools/history_refusal.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +25,18 @@ struct THistoryDraw {
     int64_t Line = 0;
 };
 
-// A row refused, or a row taken with a warning: its line and what is said of it.
-struct THistoryRefusal {
-    int64_t Line = 0;
-    std::string Reason;
+struct THistoryOptions {
+    TDateOrder Order = TDateOrder::Unknown; // Unknown lets the file tell
+    THistoryColumnNames Columns;
+    // Only the draws in this range are kept; the others are left out without a word.
+    std::optional<TDrawDate> Since;
+    std::optional<TDrawDate> Until;
+};
+
+// Numbers above 49 that begin at a date and go on from there: a game that took more balls.
+struct THistoryGameChange {
+    TDrawDate First;      // the first draw with a number above 49
+    TDrawDate LastBefore; // the last draw before it; unset when there is none
 };
 
 struct TDrawHistory {
@@ -32,18 +44,16 @@ struct TDrawHistory {
     // or empty. Rows and draws are then empty too.
     std::string Problem;
     int64_t RowsRead = 0;                   // rows of data: the header and blank rows not counted
+    int64_t LeftOut = 0;                    // rows dated outside Since..Until
     TDateOrder Order = TDateOrder::Unknown; // how numeric dates were read
-    std::vector<THistoryDraw> Draws;        // one per date, in the order of the file
+    std::vector<THistoryDraw> Draws;        // oldest first, one per date
     std::vector<THistoryRefusal> Refusals;  // in line order
-    std::vector<THistoryRefusal> Warnings;  // rows taken all the same, in line order
+    std::vector<THistoryWarning> Warnings;  // rows taken all the same, in line order
+    std::vector<THistoryWarning> FirstRows; // the first few rows of data, as written
+    std::optional<THistoryGameChange> GameChange;
 };
 
-// Reads the text of a CSV file (its byte-order mark already dropped). `order` says how
-// numeric dates read; Unknown lets the file tell, and the file's Problem asks for the order
-// when it cannot.
-TDrawHistory ReadDrawHistory(std::string_view text, TDateOrder order);
-
-// The header name with case and everything but letters and digits dropped: "Ball 1" is "ball1".
-std::string NormalizedColumnName(std::string_view name);
+// Reads the text of a CSV file (its byte-order mark already dropped).
+TDrawHistory ReadDrawHistory(std::string_view text, const THistoryOptions& options);
 
 } // namespace numbora

@@ -26,6 +26,9 @@ TEST(DateRecognition, ReadsEveryPublishedForm) {
         {"12/6/1982", true, 12, 6, 1982, 0},
         {"06/12/1982", true, 6, 12, 1982, 0},
         {"12.06.82", true, 12, 6, 1982, 0},
+        {"2.10.2002", true, 2, 10, 2002, 0},
+        {"28. 6. 2026", true, 28, 6, 2026, 0},
+        {"Sun 28.  6.  2026", true, 28, 6, 2026, 1},
         {"12-6-05", true, 12, 6, 2005, 0},
         // Two-digit years pivot at 70: 70 is 1970, 69 is 2069.
         {"1/1/70", true, 1, 1, 1970, 0},
@@ -54,10 +57,27 @@ TEST(DateRecognition, ReadsEveryPublishedForm) {
 }
 
 TEST(DateRecognition, RefusesWhatIsNoDate) {
-    for (const char* text :
-         {"", "Date", "Ball 1", "7", "1 2 3 4 5 6", "1/2/3", "12/6", "12/6/1982/4", "12/6-1982",
-          "12 6 1982", "1,2,1982", "Jun 1982", "12 Juni 1982", "12/6/19821", "Sat Sun 12/6/1982",
-          "12+6+1982", "twelve June 1982"}) {
+    for (const char* text : {"",
+                             "Date",
+                             "Ball 1",
+                             "7",
+                             "1 2 3 4 5 6",
+                             "1/2/3",
+                             "12/6",
+                             "12/6/1982/4",
+                             "12/6-1982",
+                             "12 6 1982",
+                             "1,2,1982",
+                             "Jun 1982",
+                             "12 Juni 1982",
+                             "12/6/19821",
+                             "Sat Sun 12/6/1982",
+                             "12+6+1982",
+                             "twelve June 1982",
+                             "28 .6 .2026",
+                             "28. 6.2026",
+                             "28/ 6/ 2026",
+                             "28- 6- 2026"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(RecognizeDate(text).has_value());
     }
@@ -89,6 +109,46 @@ TEST(DateRecognition, NumericDatesTellTheOrderWhenTheyCan) {
     for (const char* named : {"June 12, 1982", "12 June 1982", "Sat 12-Jun-1982", "1982-06-12"}) {
         EXPECT_EQ(RecognizeDate(named)->Resolve(TDateOrder::MonthFirst), TDrawDate(12, 6, 1982))
             << named;
+    }
+}
+
+TEST(DateRecognition, ReadsADateSplitOverColumns) {
+    struct TSplitCase {
+        const char* Day;
+        const char* Month;
+        const char* Year;
+        const char* WeekDay;
+        bool Recognized;
+        int First;
+        int Second;
+        int Year4;
+        int WeekDayNumber;
+    };
+    const TSplitCase cases[] = {
+        {"21", "Aug", "2021", "Sat", true, 21, 8, 2021, 7},
+        {" 5 ", "august", "21", "", true, 5, 8, 2021, 0},
+        {"5", "8", "1970", "Thursday", true, 5, 8, 1970, 5},
+        {"31", "2", "1995", "", true, 31, 2, 1995, 0}, // a shape of a date, invalid
+        {"5", "Augu", "2021", "", false, 0, 0, 0, 0},
+        {"5", "8", "2021", "Sa", false, 0, 0, 0, 0},
+        {"5th", "8", "2021", "", false, 0, 0, 0, 0},
+        {"105", "8", "2021", "", false, 0, 0, 0, 0},
+        {"5", "8", "202", "", false, 0, 0, 0, 0},
+        {"", "8", "2021", "", false, 0, 0, 0, 0},
+        {"5", "8 9", "2021", "", false, 0, 0, 0, 0},
+    };
+    for (const TSplitCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Day) + "|" + c.Month + "|" + c.Year + "|" + c.WeekDay);
+        const std::optional<TRecognizedDate> date =
+            RecognizeSplitDate(c.Day, c.Month, c.Year, c.WeekDay);
+        ASSERT_EQ(date.has_value(), c.Recognized);
+        if (date) {
+            EXPECT_FALSE(date->Numeric); // the columns say which is the month
+            EXPECT_EQ(date->First, c.First);
+            EXPECT_EQ(date->Second, c.Second);
+            EXPECT_EQ(date->Year, c.Year4);
+            EXPECT_EQ(date->WeekDay, c.WeekDayNumber);
+        }
     }
 }
 

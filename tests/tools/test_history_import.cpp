@@ -281,7 +281,7 @@ TEST(HistoryImport, WritesTheResultsFileExactly) {
          {},
          "",
          "numbora-import: {H}: the header names no bonus column (such as \"Bonus\" or \"Bonus "
-         "Ball\"); nothing written\n",
+         "Ball\"); name it with --bonus-column; nothing written\n",
          2},
         {"no date anywhere",
          "Lotto draw history\nnothing yet\n",
@@ -294,7 +294,9 @@ TEST(HistoryImport, WritesTheResultsFileExactly) {
          {},
          "",
          "numbora-import: {H}:1: skipped: no bonus after the six numbers\n"
-         "numbora-import: {H}: no draw could be taken; {R} not written\n",
+         "numbora-import: {H}: no draw could be taken; {R} not written\n"
+         "numbora-import: {H}: 1 row refused: 1 for a missing number\n"
+         "numbora-import: {H}:1: the row reads 1994-11-19,1,2,3,4,5,6\n",
          2},
     };
     for (const TImportCase& c : cases) {
