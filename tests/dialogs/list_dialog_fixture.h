@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -107,6 +108,17 @@ protected:
     static void Click(QWidget* button) {
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Run without its collection, the dialog ends with 2 before it is ever shown.
+    static void ExpectEndsAtOnceWithTwo(TTemplateDialog& dialog) {
+        bool shown = false;
+        QTimer::singleShot(200, &dialog, [&] {
+            shown = dialog.isVisible();
+            dialog.done(99);
+        });
+        EXPECT_EQ(dialog.Execute(), IdCancel);
+        EXPECT_FALSE(shown);
     }
 
     QTemporaryDir Dir;

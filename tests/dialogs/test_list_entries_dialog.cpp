@@ -8,7 +8,6 @@
 #include "tests/dialogs/list_dialog_fixture.h"
 
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 namespace numbora::test {
@@ -149,13 +148,7 @@ TEST_F(ListEntriesDialog, ButtonFacesKeepTheirPixelsInsideTheDialog) {
 
 TEST_F(ListEntriesDialog, WithoutEntriesItEndsAtOnceWithTwo) {
     TTestEntriesList dialog(nullptr, nullptr, 115);
-    bool shown = false;
-    QTimer::singleShot(200, &dialog, [&] {
-        shown = dialog.isVisible();
-        dialog.done(99);
-    });
-    EXPECT_EQ(dialog.Execute(), IdCancel);
-    EXPECT_FALSE(shown);
+    ExpectEndsAtOnceWithTwo(dialog);
 }
 
 } // namespace

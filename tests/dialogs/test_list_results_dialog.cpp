@@ -9,7 +9,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <cstdlib>
 
 namespace numbora::test {
@@ -393,13 +392,7 @@ TEST_F(ListResultsDialog, ButtonFacesKeepTheirPixelsCentredOnTheirSlotsInsideThe
 
 TEST_F(ListResultsDialog, WithoutResultsItEndsAtOnceWithTwo) {
     TTestResultsList dialog(nullptr, nullptr, 115, Entries.get());
-    bool shown = false;
-    QTimer::singleShot(200, &dialog, [&] {
-        shown = dialog.isVisible();
-        dialog.done(99);
-    });
-    EXPECT_EQ(dialog.Execute(), IdCancel);
-    EXPECT_FALSE(shown);
+    ExpectEndsAtOnceWithTwo(dialog);
 }
 
 } // namespace
