@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <unistd.h>
 
 namespace numbora {
 namespace {
@@ -86,6 +87,10 @@ void TInstallDialog::SetupWindow() {
         // The proposal itself is never cut: a cut path would name another directory.
         PathEdit->setMaxLength(std::max<int>(PathLength, static_cast<int>(path.size())));
         PathEdit->setText(path);
+        // As the edit control that has the first focus: the proposal is selected, so a typed
+        // path replaces it.
+        PathEdit->setFocus(Qt::OtherFocusReason);
+        PathEdit->selectAll();
     }
 }
 
@@ -195,6 +200,8 @@ void TInstallDialog::InstallFile(const QString& source, const QString& destinati
         Succeeded = false;
         return;
     }
+    // What a killed installation left of its copy goes, even when the file is not replaced now.
+    ::unlink(LzTemporaryPathFor(QFile::encodeName(target).toStdString()).c_str());
     // Any name there counts, a dangling link or an unreadable file too.
     if (mode != u'Y' && (QFileInfo::exists(target) || QFileInfo(target).isSymLink())) {
         const QString exists =

@@ -283,6 +283,15 @@ std::optional<std::vector<uint8_t>> ExpandSzdd(std::span<const uint8_t> file) {
     return expanded;
 }
 
+std::string LzTemporaryPathFor(const std::string& destination) {
+    const size_t slash = destination.rfind('/');
+    const std::string directory =
+        slash == std::string::npos ? std::string() : destination.substr(0, slash + 1);
+    const std::string name =
+        slash == std::string::npos ? destination : destination.substr(slash + 1);
+    return directory + "." + name + ".expanding";
+}
+
 TLzResult LzCopyFile(const std::string& source, const std::string& destination,
                      unsigned permissions, const std::function<void()>& progress) {
     // Not blocking on a pipe put in the source's place; a regular file reads as ever.
@@ -302,15 +311,13 @@ TLzResult LzCopyFile(const std::string& source, const std::string& destination,
     }
 
     // The temporary file sits beside the destination, so that the rename stays on one file
-    // system and replaces the destination in one step.
-    const size_t slash = destination.rfind('/');
-    const std::string directory =
-        slash == std::string::npos ? std::string(".") : destination.substr(0, slash + 1);
-    const std::string name =
-        slash == std::string::npos ? destination : destination.substr(slash + 1);
-    std::string temporary =
-        directory + (directory.ends_with('/') ? "" : "/") + "." + name + ".XXXXXX";
-    TFd out(::mkostemp(temporary.data(), O_CLOEXEC));
+    // system and replaces the destination in one step. Its name is fixed: what a killed copy
+    // left there goes now, and the file is made afresh, never through a link.
+    const std::string temporary = LzTemporaryPathFor(destination);
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        return TLzResult::DestinationUnwritable;
+    }
+    TFd out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (out.Get() < 0) {
         return TLzResult::DestinationUnwritable;
     }

@@ -45,10 +45,17 @@ enum class TLzResult {
     Broken,                // a broken SZDD file, or one that expands to another length
 };
 
-// Copies `source` to `destination`, expanding it when it is an SZDD file. The copy goes into a
-// temporary file in the destination's directory, made with `permissions`, and only a complete
-// copy is renamed over the destination: a failure leaves an existing destination as it was and
-// no half file under its name. `progress`, when given, is called after every 64 KB written.
+// The temporary file of a copy to `destination`: ".<name>.expanding" beside it, for example
+// "/home/u/NUMBORA/.numbora.expanding".
+std::string LzTemporaryPathFor(const std::string& destination);
+
+// Copies `source` to `destination`, expanding it when it is an SZDD file. The copy goes into
+// the temporary file LzTemporaryPathFor(destination), made afresh (whatever a killed copy left
+// there is removed first, and a link there is never followed), and only a complete copy gets
+// `permissions` and is renamed over the destination, which replaces a link at that name
+// instead of writing through it. A failure leaves an existing destination as it was, no half
+// file under its name and no temporary file. `progress`, when given, is called after every 64 KB
+// written.
 TLzResult LzCopyFile(const std::string& source, const std::string& destination,
                      unsigned permissions, const std::function<void()>& progress = {});
 

@@ -1,12 +1,12 @@
 #include "platform/progman_interpreter.h"
 
 #include "platform/desktop_entry_text.h"
+#include "platform/name_replacement.h"
 #include "platform/progman_commands.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdlib>
@@ -52,13 +52,9 @@ bool UsableDirectory(const std::string& path) {
     return probe.open();
 }
 
+// A link planted at one of our names is replaced, never written through.
 bool WriteWhole(const std::string& path, const std::string& content) {
-    QSaveFile file(FileName(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const auto size = static_cast<qint64>(content.size());
-    return file.write(content.data(), size) == size && file.commit();
+    return WriteReplacingName(path, content);
 }
 
 // True when the file at `path` is one of ours named `id`.

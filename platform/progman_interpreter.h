@@ -9,7 +9,8 @@
 //   $XDG_DATA_HOME/desktop-directories/progman-G.directory      the submenu's name and icon
 //   $XDG_CONFIG_HOME/menus/applications-merged/progman-G.menu   the submenu and its items
 //   $XDG_DATA_HOME/applications/progman-G.I.desktop             one item
-// Each is written whole under a temporary name and renamed into place, and each carries the
+// Each is written whole under a temporary name and renamed into place (a link planted at the
+// name is replaced, never written through), and each carries the
 // key X-Numbora-Progman with its own name, by which the interpreter knows its own files.
 //
 // The commands:

@@ -1,6 +1,7 @@
 #include "platform/shade.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <qdrawutil.h>
 
 namespace numbora {
@@ -29,14 +30,27 @@ void TShade::paintEvent(QPaintEvent*) {
         break;
     case TKind::HorzDip:
     case TKind::HorzBump:
-        qDrawShadeLine(&painter, area.left(), area.top(), area.right(), area.top(), colours,
-                       ShadeKind == TKind::HorzDip, 1, 0);
-        break;
     case TKind::VertDip:
-    case TKind::VertBump:
-        qDrawShadeLine(&painter, area.left(), area.top(), area.left(), area.bottom(), colours,
-                       ShadeKind == TKind::VertDip, 1, 0);
+    case TKind::VertBump: {
+        // The first half at the line's place, the second beside it (below or to the right):
+        // dark then white for a dip, white then dark for a bump.
+        const bool horizontal = ShadeKind == TKind::HorzDip || ShadeKind == TKind::HorzBump;
+        const bool dip = ShadeKind == TKind::HorzDip || ShadeKind == TKind::VertDip;
+        const QColor first = colours.color(dip ? QPalette::Dark : QPalette::Light);
+        const QColor second = colours.color(dip ? QPalette::Light : QPalette::Dark);
+        const int thickness = horizontal ? area.height() : area.width();
+        const int half = std::max(1, thickness / 2);
+        if (horizontal) {
+            painter.fillRect(QRect(area.left(), area.top(), area.width(), half), first);
+            painter.fillRect(
+                QRect(area.left(), area.top() + half, area.width(), area.height() - half), second);
+        } else {
+            painter.fillRect(QRect(area.left(), area.top(), half, area.height()), first);
+            painter.fillRect(
+                QRect(area.left() + half, area.top(), area.width() - half, area.height()), second);
+        }
         break;
+    }
     }
 }
 

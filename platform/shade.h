@@ -1,6 +1,8 @@
 #pragma once
 
 // The grey look's shaded frames and lines (a sunken or raised group frame, a dip or a bump).
+// A line fills its own rectangle: a dip is dark grey in the first half of its thickness (at the
+// template's position) and white in the second, below it or to its right; a bump the other way.
 
 #include <QFrame>
 

@@ -78,12 +78,14 @@ void TEntries::ReadEntriesFromFile(TWindowHandle owner) {
             TEntry entry(numbers);
             std::optional<uint64_t> key = EntryKey(entry);
             if (const char* reason = RefusalReason(numbers, key && keys.contains(*key))) {
+                ReadIncomplete = true;
                 if (++refused <= ShownRefusals) {
                     ShowRefusal(owner, reason, line);
                 }
                 return true;
             }
             if (accepted.size() == static_cast<size_t>(MaxRecords)) {
+                ReadIncomplete = true;
                 MessageBeep(TIcon::Exclamation);
                 MessageBox(owner,
                            FileTitle.value_or("") + " holds more than " +
@@ -99,6 +101,7 @@ void TEntries::ReadEntriesFromFile(TWindowHandle owner) {
     } catch (const std::bad_alloc&) {
         // The entries read so far stay; the program goes on.
         outOfMemory = true;
+        ReadIncomplete = true;
         MessageBeep(TIcon::Stop);
         MessageBox(owner, "Not enough memory to load regular entries.", LoadCaption, TIcon::Stop,
                    TButtons::Ok);

@@ -69,6 +69,52 @@ std::string TemporaryPathOf(const fs::path& target) {
     return ((directory.empty() ? fs::path(".") : directory) / name).string();
 }
 
+std::string BackupPathOf(const fs::path& target) {
+    fs::path backup = target;
+    backup.replace_extension(".BAK");
+    if (backup == target) {
+        backup += ".BAK"; // a file that is itself called NAME.BAK
+    }
+    return backup.string();
+}
+
+TFileIdentity IdentityOf(const struct stat& info) {
+    TFileIdentity identity;
+    identity.Exists = true;
+    identity.Device = static_cast<uint64_t>(info.st_dev);
+    identity.Inode = static_cast<uint64_t>(info.st_ino);
+    identity.Size = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+    identity.ModifiedSeconds = static_cast<int64_t>(info.st_mtim.tv_sec);
+    identity.ModifiedNanoseconds = static_cast<int64_t>(info.st_mtim.tv_nsec);
+    return identity;
+}
+
+// Where a file system cannot make a hard link at all, as opposed to a link that failed.
+bool LinksUnsupported(int error) {
+    return error == EPERM || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP ||
+           error == EXDEV;
+}
+
+// Keeps `target` also under `backup` by a hard link, replacing an older backup in one
+// step. False with `linksUnsupported` set when the file system has no links; the caller
+// then renames the old file there instead.
+bool LinkBackup(const fs::path& target, const std::string& backup, bool& linksUnsupported) {
+    linksUnsupported = false;
+    const std::string linking = TemporaryPathOf(fs::path(backup));
+    if (::unlink(linking.c_str()) != 0 && errno != ENOENT) {
+        return false;
+    }
+    if (::link(target.c_str(), linking.c_str()) != 0) {
+        linksUnsupported = LinksUnsupported(errno);
+        return false;
+    }
+    if (::rename(linking.c_str(), backup.c_str()) != 0) {
+        ::unlink(linking.c_str());
+        return false;
+    }
+    return true;
+}
+
 mode_t NewFileMode() {
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -95,6 +141,7 @@ TReadOutcome ReadBoundedFile(const std::string& path, size_t maxBytes, std::stri
         outcome.Error = errno;
         return outcome;
     }
+    outcome.Identity = IdentityOf(info);
     if (!S_ISREG(info.st_mode)) {
         outcome.Status = TReadStatus::NotRegularFile;
         return outcome;
@@ -154,7 +201,20 @@ std::string TemporaryPathFor(const std::string& target) {
     return TemporaryPathOf(FinalTarget(target));
 }
 
-bool ReplaceFile(const std::string& path, std::string_view content) {
+std::string BackupPathFor(const std::string& path) {
+    return BackupPathOf(FinalTarget(path));
+}
+
+TFileIdentity FileIdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return {};
+    }
+    return IdentityOf(info);
+}
+
+bool ReplaceFile(const std::string& path, std::string_view content, bool keepBackup,
+                 TFileIdentity* newIdentity) {
     fs::path target = FinalTarget(path);
     struct stat old {};
     bool hadOld = ::stat(target.c_str(), &old) == 0;
@@ -203,7 +263,25 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
                            written.st_dev == named.st_dev && written.st_ino == named.st_ino;
     ok = ok && stillOurs;
     ok = (::close(fd) == 0) && ok;
+    // The backup is made only once the new file is complete, so that a failed write leaves
+    // an older backup as it was; until the rename below the old file keeps its name.
+    bool movedToBackup = false;
+    std::string backup;
+    if (ok && keepBackup && hadOld) {
+        backup = BackupPathOf(target);
+        bool linksUnsupported = false;
+        if (!LinkBackup(target, backup, linksUnsupported)) {
+            ok = linksUnsupported && ::rename(target.c_str(), backup.c_str()) == 0;
+            movedToBackup = ok;
+        }
+    }
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok && movedToBackup) {
+        (void)::rename(backup.c_str(), target.c_str()); // the old file back at its name
+    }
+    if (ok && newIdentity != nullptr) {
+        *newIdentity = IdentityOf(written);
+    }
     if (!ok) {
         if (stillOurs) {
             ::unlink(temporary.c_str());

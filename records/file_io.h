@@ -20,12 +20,37 @@ enum class TReadStatus {
     OutOfMemory,    // no room for the bytes
 };
 
+// What tells one state of a file from another: which file it is (device and inode) and
+// what it holds as far as the system tells without reading it (size and modification
+// time). A file that another program rewrote or replaced differs in one of them.
+struct TFileIdentity {
+    bool Exists = false;
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    uint64_t Size = 0;
+    int64_t ModifiedSeconds = 0;
+    int64_t ModifiedNanoseconds = 0;
+
+    bool operator==(const TFileIdentity&) const = default;
+    // The same file, whatever it holds now.
+    bool SameFileAs(const TFileIdentity& other) const {
+        return Exists && other.Exists && Device == other.Device && Inode == other.Inode;
+    }
+};
+
+// The identity of what `path` names now, through symbolic links; not Exists when nothing
+// is there.
+TFileIdentity FileIdentityOf(const std::string& path);
+
 struct TReadOutcome {
     TReadStatus Status = TReadStatus::Ok;
     // The file's size in bytes as far as it is known: the size the system reports, or the
     // bytes read when the file grew past it. Set for Ok and TooLarge.
     uint64_t Size = 0;
     int Error = 0; // errno of a failed open or read, else 0
+    // The file that was opened, taken from the opened file itself; not Exists when it
+    // could not be opened.
+    TFileIdentity Identity;
 
     bool Ok() const { return Status == TReadStatus::Ok; }
 };
@@ -46,8 +71,18 @@ TReadOutcome ReadBoundedFile(const std::string& path, size_t maxBytes, std::stri
 // one's permissions (a new file gets the usual ones for the user's umask), and a path that
 // is a symbolic link is replaced at the link's final target, the link staying. An old file
 // that the user may not write is never replaced.
-// False on any failure, the temporary file then removed.
-bool ReplaceFile(const std::string& path, std::string_view content);
+// With `keepBackup`, the old file (when there is one) is kept as BackupPathFor(path): by a
+// hard link made just before the new file takes its name, or, where the file system has no
+// links, by renaming it there; never by copying, so a file of any size costs nothing. It
+// replaces an older backup of that name. A backup that cannot be made fails the save.
+// `written`, when given, receives the identity of the new file.
+// False on any failure, the temporary file then removed and the old file at its name.
+bool ReplaceFile(const std::string& path, std::string_view content, bool keepBackup = false,
+                 TFileIdentity* written = nullptr);
+
+// The backup of `path` (the link's final target when `path` is a link): the same name with
+// the extension ".BAK" beside it, for example "/data/HIST.BAK" for "/data/HIST.LOT".
+std::string BackupPathFor(const std::string& path);
 
 // The temporary file of a save of `target` (the link's final target when `target` is a
 // link): ".<name>.saving" beside it, for example "/data/.DRAWS.LOT.saving".

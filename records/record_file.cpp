@@ -21,9 +21,13 @@ bool TRecordFile::Save(TWindowHandle owner) {
     if (!FileName) {
         return false;
     }
+    if (!MayReplaceFile(owner)) {
+        return false;
+    }
     std::string content;
     WriteLines(content);
-    while (!ReplaceFile(*FileName, content)) {
+    TFileIdentity written;
+    while (!ReplaceFile(*FileName, content, ReadIncomplete, &written)) {
         MessageBeep(TIcon::Exclamation);
         TAnswer answer =
             MessageBox(owner, Texts.WriteFailure + FileTitle.value_or(""),
@@ -33,15 +37,41 @@ bool TRecordFile::Save(TWindowHandle owner) {
         }
     }
     Changed = false;
+    ReadIncomplete = false; // the backup holds what was not read
+    KnownFile = written;
+    return true;
+}
+
+bool TRecordFile::MayReplaceFile(TWindowHandle owner) {
+    const TFileIdentity now = FileIdentityOf(*FileName);
+    if (now == KnownFile) {
+        return true;
+    }
+    MessageBeep(TIcon::Question);
+    TAnswer answer =
+        MessageBox(owner,
+                   "File " + FileTitle.value_or("") +
+                       " has been changed by another program since Numbora read or saved it.\n\n"
+                       "Replace it and lose the other program's changes?",
+                   Texts.ClosingCaption, TIcon::Question, TButtons::YesNo);
+    if (answer != TAnswer::Yes) {
+        return false;
+    }
+    KnownFile = now;
     return true;
 }
 
 bool TRecordFile::ReadFileText(TWindowHandle owner, std::string& text) {
     text.clear();
+    ReadIncomplete = true; // until the text is in hand
     const std::string title = FileTitle.value_or("");
     TReadOutcome outcome;
     for (;;) {
         outcome = ReadBoundedFile(FileName.value_or(""), MaxRecordFileBytes, text);
+        // What could not be opened is compared by its name: nothing there, or a file that
+        // may not be read.
+        KnownFile =
+            outcome.Identity.Exists ? outcome.Identity : FileIdentityOf(FileName.value_or(""));
         if (outcome.Status != TReadStatus::CannotOpen &&
             outcome.Status != TReadStatus::NotRegularFile &&
             outcome.Status != TReadStatus::ReadError) {
@@ -75,6 +105,7 @@ bool TRecordFile::ReadFileText(TWindowHandle owner, std::string& text) {
                    TIcon::Exclamation, TButtons::Ok);
         return false;
     }
+    ReadIncomplete = false;
     return true;
 }
 
@@ -93,6 +124,13 @@ void TRecordFile::ReportMoreRefusals(TWindowHandle owner, int64_t refused,
 }
 
 bool TRecordFile::SaveAs(TWindowHandle owner, const char* path) {
+    // The user chose the file, so whatever is there now may be replaced. Only the file
+    // that was not read in full still needs its backup.
+    const TFileIdentity there = FileIdentityOf(path);
+    if (!there.SameFileAs(KnownFile)) {
+        ReadIncomplete = false;
+    }
+    KnownFile = there;
     SetString(FileName, path);
     SetFileTitle(FileTitle, path);
     Changed = true;

@@ -4,6 +4,7 @@
 // changed flag, auto-save, saving with its retry question, and the question at closing.
 
 #include "platform/message_box.h"
+#include "records/file_io.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,8 +43,11 @@ public:
     TRecordFile& operator=(const TRecordFile&) = delete;
 
     // Writes the whole collection to its file, asking Retry/Cancel on failure; the old file
-    // stays intact until the new one is complete. True when written (or with nothing to
-    // write); false without a file name or when the user cancelled, `Changed` then set.
+    // stays intact until the new one is complete. A file that was not read in full is kept
+    // as NAME.BAK by the first save that replaces it, and the save fails when it cannot be.
+    // A file that another program changed since it was read or last saved is replaced only
+    // when the user agrees. True when written (or with nothing to write); false without a
+    // file name, when the user cancelled or would not replace the file, `Changed` then set.
     bool Save(TWindowHandle owner);
     // Binds the collection to `path`, marks it changed and saves.
     bool SaveAs(TWindowHandle owner, const char* path);
@@ -66,6 +70,8 @@ protected:
     // a file that cannot be opened (Retry/Cancel), one too large to be of this kind, one
     // holding binary bytes, and a lack of memory. A byte-order mark is dealt with. False
     // when there is nothing to read; the message has then been shown.
+    // Whatever it returns, the file is then the one the next save compares against, and a
+    // false return marks it as not read in full.
     bool ReadFileText(TWindowHandle owner, std::string& text);
     // The box after the last one-by-one refusal of a reading: how many more lines were
     // refused. Nothing when `refused` is within ShownRefusals.
@@ -79,9 +85,18 @@ protected:
     std::optional<std::string> FileTitle;
     bool AutoSave = false;
     bool Changed = false;
+    // The file holds more than the collection: it was refused whole, lines of it were
+    // refused, or reading stopped short. Until a backup of it is made, saving keeps one.
+    bool ReadIncomplete = false;
 
 private:
+    // True when the file is still the one read or last saved, or the user agrees to
+    // replace what another program made of it.
+    bool MayReplaceFile(TWindowHandle owner);
+
     TRecordFileTexts Texts;
+    // The file as it was read or last saved.
+    TFileIdentity KnownFile;
 };
 
 } // namespace numbora

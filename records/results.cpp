@@ -80,12 +80,14 @@ void TResults::ReadResultsFromFile(TWindowHandle owner) {
             }
             const bool stored = dates.contains(DateKey(date));
             if (const char* reason = RefusalReason(TMode::MustBeNew, date, numbers, stored)) {
+                ReadIncomplete = true;
                 if (++refused <= ShownRefusals) {
                     ShowRefusal(owner, reason, line);
                 }
                 return true;
             }
             if (accepted.size() == static_cast<size_t>(MaxRecords)) {
+                ReadIncomplete = true;
                 MessageBeep(TIcon::Exclamation);
                 MessageBox(owner,
                            FileTitle.value_or("") + " holds more than " +
@@ -102,6 +104,7 @@ void TResults::ReadResultsFromFile(TWindowHandle owner) {
         // The results read so far stay and the program goes on: ending it here would lose
         // the unsaved work of the other collection.
         outOfMemory = true;
+        ReadIncomplete = true;
         MessageBeep(TIcon::Stop);
         MessageBox(owner, "Not enough memory to load previous results.", LoadCaption, TIcon::Stop,
                    TButtons::Ok);

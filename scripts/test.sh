@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite with ctest:
 #  1. the program and its tests under AddressSanitizer and UndefinedBehaviorSanitizer,
-#     warnings as errors, on the offscreen Qt platform;
+#     warnings as errors, on the offscreen Qt platform; the screenshot tests, and one start-up
+#     test, on a private Xvfb server with a window manager (the pictures go into build/test,
+#     never into docs/);
 #  2. the Qt-free core built with clang's libFuzzer, each fuzz target run for a short time;
 #  3. the formatting check.
 set -euo pipefail

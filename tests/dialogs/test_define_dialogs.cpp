@@ -226,6 +226,31 @@ TEST_F(DefineDialogsTest, ResultAddProposesTheDateSortsTheSixAndAnnouncesAWin) {
     EXPECT_EQ(Winnings[0].MatchCounts[FiveMatchesAndBonus], 1);
 }
 
+TEST_F(DefineDialogsTest, AResultThatWinsNothingShowsNoWinningEntries) {
+    // Against 1,2,3,4,5,6 and 10,20,30,40,41,42 these draws match two numbers at most.
+    Today = TDrawDate(8, 12, 1995);
+    struct TCase {
+        const char* Name;
+        int16_t Index; // -1 adds the proposed date, 2 modifies 25/11/1995
+        QStringList Typed;
+    };
+    const TCase cases[] = {
+        {"add", -1, {"1", "2", "11", "12", "13", "14", "10"}},
+        {"modify", 2, {"11", "12", "13", "14", "15", "16", "17"}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TDefineResultDialog dialog(nullptr, Results.get(), test.Index, Entries.get());
+        const int code = RunModal(dialog, [&] {
+            TypeFrom(dialog, 16001, test.Typed);
+            PressOk(dialog);
+        });
+        EXPECT_EQ(code, IdOk);
+        EXPECT_TRUE(Results->IsChanged());
+        EXPECT_TRUE(Winnings.empty());
+    }
+}
+
 TEST_F(DefineDialogsTest, TheWholeTypedDateIsRead) {
     // Cut to fourteen characters this would read as 2/12/1995.
     Boxes.Answer(TAnswer::Ok);

@@ -5,7 +5,9 @@
 #include "platform/resource_ids.h"
 #include "tests/platform/modal_driver.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -60,6 +62,34 @@ TEST(StatisticsDialog, ShowsEachCountInItsPlaceOfTheNumberGrid) {
     EXPECT_EQ(dialog.ControlAs<QLabel>(TStatisticsDialog::ControlSummary)->text(),
               "From 2 results");
     EXPECT_EQ(dialog.ControlAs<QLabel>(TStatisticsDialog::ControlBonus)->text(), "(x)");
+}
+
+// The grid is drawn in shaded lines: dark grey at the template's position, white beside it
+// (below a horizontal line, right of a vertical one), the dialog's grey on the other side.
+TEST(StatisticsDialog, TheGridLinesShowTheirDarkAndTheirWhiteHalf) {
+    TCounts counts{};
+    TStatisticsDialog dialog(nullptr, counts.data(), nullptr, nullptr);
+    dialog.show();
+    const QImage picture = dialog.grab().toImage();
+    const QRgb dark = dialog.palette().color(QPalette::Dark).rgb();
+    const QRgb light = dialog.palette().color(QPalette::Light).rgb();
+    const QRgb grey = dialog.palette().color(QPalette::Window).rgb();
+    ASSERT_NE(dark, light);
+    ASSERT_NE(light, grey);
+    // The line under the column heads, between the "5" and "6" columns, and the line between
+    // the row heads and the counts, between the rows "21 - 30" and "31 - 40".
+    const QRect under = dialog.ToPixels(QRect(4, 16, 229, 1));
+    const int x = dialog.ToPixels(QRect(127, 0, 1, 1)).x();
+    EXPECT_EQ(picture.pixel(x, under.top() - 1), grey);
+    EXPECT_EQ(picture.pixel(x, under.top()), dark);
+    EXPECT_EQ(picture.pixel(x, under.top() + 1), light);
+    EXPECT_EQ(picture.pixel(x, under.top() + 2), grey);
+    const QRect beside = dialog.ToPixels(QRect(32, 2, 1, 89));
+    const int y = dialog.ToPixels(QRect(0, 62, 1, 1)).y();
+    EXPECT_EQ(picture.pixel(beside.left() - 1, y), grey);
+    EXPECT_EQ(picture.pixel(beside.left(), y), dark);
+    EXPECT_EQ(picture.pixel(beside.left() + 1, y), light);
+    EXPECT_EQ(picture.pixel(beside.left() + 2, y), grey);
 }
 
 // A history of a few hundred draws counts past 99: the cell shows every digit, centred on

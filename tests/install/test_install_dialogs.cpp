@@ -77,6 +77,23 @@ TEST_F(TInstallWindows, TheInstallDialogIsBuiltFromItsTemplate) {
     EXPECT_LE(std::abs(dialog.frameGeometry().center().y() - centre.y()), 1);
 }
 
+// The proposal is selected as the dialog opens, so what the user types replaces it.
+TEST_F(TInstallWindows, APathTypedAsTheDialogOpensReplacesTheProposal) {
+    TInstallDialog dialog(Frame.get());
+    QString typedInto;
+    QString text;
+    RunWhenModal([&](QWidget* modal) {
+        QWidget* focus = QApplication::focusWidget();
+        typedInto = focus != nullptr ? focus->objectName() : QString();
+        QTest::keyClicks(focus != nullptr ? focus : modal, QStringLiteral("/opt/lotto"));
+        text = dialog.GetPathEdit()->text();
+        dialog.ControlAs<QPushButton>(2)->click();
+    });
+    dialog.Execute();
+    EXPECT_EQ(typedInto, dialog.GetPathEdit()->objectName());
+    EXPECT_EQ(text, QStringLiteral("/opt/lotto"));
+}
+
 TEST_F(TInstallWindows, ALongHomeDirectoryIsProposedUncut) {
     const QString home = HomePath(QString(90, u'h'));
     ASSERT_TRUE(QDir().mkpath(home));

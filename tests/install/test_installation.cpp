@@ -2,6 +2,8 @@
 // the log, the questions and the errors, the paths that are carried and those refused, and the
 // desktop-menu group at its end.
 
+#include "platform/lz_expand.h"
+#include "platform/name_replacement.h"
 #include "records/results.h"
 #include "tests/install/install_fixture.h"
 
@@ -28,6 +30,14 @@ TEvent Success() {
 }
 TEvent WithErrors() {
     return Box("Installation completed with errors.", "", TIcon::Stop, TButtons::Ok);
+}
+
+// The temporary file beside an installed file while it is written: the log's, or a copy's.
+QString TemporaryOf(const QString& path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    return QFile::decodeName(QByteArray::fromStdString(path.endsWith(QLatin1String("/install.log"))
+                                                           ? WritingPathFor(name)
+                                                           : LzTemporaryPathFor(name)));
 }
 
 // A copy of the disk with some files changed: a null content leaves the file out.
@@ -156,6 +166,85 @@ TEST_F(TInstallation, ASecondInstallationReplacesTheFilesButAsksAboutTheResults)
         EXPECT_EQ(boxes.Boxes().back().Text, "Installation successful.");
     }
     EXPECT_EQ(Names(directory), InstalledNames);
+}
+
+// At a destination that asks first, a dangling link counts as a file that is there: the user
+// is asked, No leaves the link, Yes puts the file in its place, never at the link's target.
+TEST_F(TInstallation, ADanglingLinkAtAnAskingDestinationIsAskedAbout) {
+    const QString directory = HomePath(QStringLiteral("NUMBORA"));
+    const QString results = directory + QStringLiteral("/LOTTERY.LOT");
+    const QString nowhere = HomePath(QStringLiteral("gone.lot"));
+    ASSERT_TRUE(QDir().mkpath(directory));
+    ASSERT_TRUE(QFile::link(nowhere, results));
+    const std::string question = "File " + results.toStdString() + " already exists.\n\nReplace?";
+    {
+        TScriptedMessageBoxes boxes({TAnswer::No, TAnswer::Ok, TAnswer::Ok});
+        MakeDialog(directory)->RunInstallation();
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(boxes.Boxes()[0].Text, question);
+        EXPECT_EQ(QFileInfo(results).symLinkTarget(), nowhere);
+    }
+    {
+        TScriptedMessageBoxes boxes({TAnswer::Yes, TAnswer::Ok, TAnswer::Ok});
+        MakeDialog(directory)->RunInstallation();
+        ASSERT_FALSE(boxes.Boxes().empty());
+        EXPECT_EQ(boxes.Boxes()[0].Text, question);
+        EXPECT_FALSE(QFileInfo(results).isSymLink());
+        EXPECT_TRUE(ReadAll(results) == Disk().Installed.at(QStringLiteral("LOTTERY.LOT")));
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+    }
+}
+
+// A link at any name the installer writes (every installed file, the log, and the temporary
+// file of each) to a file outside the directory: the links are replaced by the files, the
+// file outside stays as it was, and nothing else is left.
+TEST_F(TInstallation, ALinkAtAnyNameItWritesIsReplacedNeverWrittenThrough) {
+    const QString directory = HomePath(QStringLiteral("NUMBORA"));
+    const QString outside = HomePath(QStringLiteral("outside"));
+    WriteAll(outside, "not the installer's");
+    ASSERT_TRUE(QDir().mkpath(directory));
+    for (const QString& name : InstalledNames) {
+        const QString path = directory + u'/' + name;
+        const QString temporary = TemporaryOf(path);
+        ASSERT_TRUE(QFile::link(outside, path));
+        ASSERT_TRUE(QFile::link(outside, temporary));
+    }
+    // LOTTERY.LOT asks first: a link to a file counts as a file.
+    TScriptedMessageBoxes boxes({TAnswer::Yes, TAnswer::Ok, TAnswer::Ok});
+    MakeDialog(directory)->RunInstallation();
+
+    EXPECT_EQ(ReadAll(outside), QByteArray("not the installer's"));
+    for (const QString& name : InstalledNames) {
+        EXPECT_FALSE(QFileInfo(directory + u'/' + name).isSymLink()) << name.toStdString();
+    }
+    for (const auto& [name, bytes] : Disk().Installed) {
+        EXPECT_TRUE(ReadAll(directory + u'/' + name) == bytes) << name.toStdString();
+    }
+    EXPECT_EQ(ReadAll(directory + QStringLiteral("/install.log")), Log(FileLines(directory)));
+    EXPECT_EQ(Names(directory), InstalledNames);
+    EXPECT_EQ(boxes.Boxes().back().Text, "Installation successful.");
+}
+
+// What an installation killed during a copy leaves, its 64 KB temporary file beside the file
+// it was copying, goes with the next installation, also where that file is not replaced now.
+TEST_F(TInstallation, TheNextInstallationRemovesWhatAKilledOneLeft) {
+    const QString directory = HomePath(QStringLiteral("NUMBORA"));
+    {
+        TScriptedMessageBoxes boxes({TAnswer::Ok, TAnswer::Ok});
+        MakeDialog(directory)->RunInstallation();
+    }
+    for (const char* name : {"numbora", "LOTTERY.LOT"}) {
+        WriteAll(TemporaryOf(directory + u'/' + QLatin1String(name)),
+                 Disk().Installed.at(QStringLiteral("numbora")).left(65536));
+    }
+    WriteAll(TemporaryOf(directory + QStringLiteral("/install.log")), "[Numbora Installation]\r\n");
+    ASSERT_EQ(Names(directory).size(), InstalledNames.size() + 3);
+
+    TScriptedMessageBoxes boxes({TAnswer::No, TAnswer::Ok, TAnswer::Ok});
+    MakeDialog(directory)->RunInstallation();
+    EXPECT_EQ(Names(directory), InstalledNames);
+    EXPECT_TRUE(ReadAll(directory + QStringLiteral("/numbora")) ==
+                Disk().Installed.at(QStringLiteral("numbora")));
 }
 
 TEST_F(TInstallation, AMissingSourceIsSkippedAndTheRestInstalled) {

@@ -108,5 +108,25 @@ TEST(WriteLog, StartsANamedLogEmptyAndAppendsEachLineWithCrLf) {
     EXPECT_EQ(Names(dir.path()), QStringList{QStringLiteral("install.log")});
 }
 
+// Each line replaces the log through a temporary file: a link put at its name between two
+// lines is replaced, and the file it points to stays as it was.
+TEST(WriteLog, ALinkAtTheLogsNameIsReplacedNeverWrittenThrough) {
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("install.log"));
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    WriteAll(outside, "precious\n");
+    ASSERT_TRUE(QFile::link(outside, log));
+    WriteLog(QStringLiteral("[Numbora Installation]"), log);
+    EXPECT_FALSE(QFileInfo(log).isSymLink());
+    ASSERT_TRUE(QFile::remove(log));
+    ASSERT_TRUE(QFile::link(outside, log));
+    WriteLog(QStringLiteral("File=/x/numbora"));
+    EXPECT_FALSE(QFileInfo(log).isSymLink());
+    EXPECT_EQ(ReadAll(log), QByteArray("[Numbora Installation]\r\nFile=/x/numbora\r\n"));
+    EXPECT_EQ(ReadAll(outside), QByteArray("precious\n"));
+    EXPECT_EQ(Names(dir.path()),
+              (QStringList{QStringLiteral("install.log"), QStringLiteral("outside")}));
+}
+
 } // namespace
 } // namespace numbora::test

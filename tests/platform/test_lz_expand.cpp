@@ -5,6 +5,7 @@
 #include "platform/lz_expand.h"
 #include "platform/szdd_compressor.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace numbora {
@@ -232,6 +235,52 @@ TEST(LzCopyFile, AFailedCopyLeavesTheOldDestinationAndNoHalfFile) {
     }
     EXPECT_EQ(LzCopyFile(scratch.Path("GOOD.EX_"), scratch.Path("no/such/dir/numbora"), 0755),
               TLzResult::DestinationUnwritable);
+}
+
+// A copy killed half way leaves its temporary file, named after the destination; the next copy
+// to that destination replaces it, and nothing of the killed one is left. A link planted at
+// the destination or at the temporary name is replaced, never written through.
+TEST(LzCopyFile, TheNextCopyReplacesWhatAKilledOneLeftAndNeverFollowsALink) {
+    TScratch scratch;
+    const TBytes program = RandomBytes(300000, 12, 8);
+    scratch.Write("NUMBORA.EX_", CompressSzdd(program, 'E'));
+    const std::string temporary = LzTemporaryPathFor(scratch.Path("numbora"));
+    EXPECT_EQ(temporary, scratch.Path(".numbora.expanding"));
+
+    // The child is killed after its first 64 KB are written, as by kill -9.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LzCopyFile(scratch.Path("NUMBORA.EX_"), scratch.Path("numbora"), 0755,
+                   [] { std::raise(SIGKILL); });
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    struct stat info {};
+    ASSERT_EQ(stat(temporary.c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 65536);
+    EXPECT_EQ(scratch.Names(), (std::vector<std::string>{".numbora.expanding", "NUMBORA.EX_"}));
+
+    EXPECT_EQ(LzCopyFile(scratch.Path("NUMBORA.EX_"), scratch.Path("numbora"), 0755),
+              TLzResult::Ok);
+    EXPECT_TRUE(scratch.Read("numbora") == program);
+    EXPECT_EQ(scratch.Names(), (std::vector<std::string>{"NUMBORA.EX_", "numbora"}));
+
+    // Links at both names, to a file outside: the file stays, the links are gone.
+    const TBytes outside = Text("not the installer's");
+    scratch.Write("outside", outside);
+    for (const std::string& name : {std::string("numbora"), std::string(".numbora.expanding")}) {
+        std::filesystem::remove(scratch.Path(name));
+        std::filesystem::create_symlink(scratch.Path("outside"), scratch.Path(name));
+    }
+    EXPECT_EQ(LzCopyFile(scratch.Path("NUMBORA.EX_"), scratch.Path("numbora"), 0755),
+              TLzResult::Ok);
+    EXPECT_TRUE(scratch.Read("outside") == outside);
+    EXPECT_FALSE(std::filesystem::is_symlink(scratch.Path("numbora")));
+    EXPECT_TRUE(scratch.Read("numbora") == program);
+    EXPECT_EQ(scratch.Names(), (std::vector<std::string>{"NUMBORA.EX_", "numbora", "outside"}));
 }
 
 } // namespace

@@ -153,7 +153,10 @@ TEST(ProgmanCommands, ParsesNamesAndArguments) {
           "[CreateGroup(\"A\"B)]", "[CreateGroup(A\"B)]", "[CreateGroup(A(B)]",
           "[CreateGroup(\"A\"))]", "[CreateGroup(\"A\")]x", "[(\"A\")]", "[Create Group(A)]",
           "[CreateGroup(\"A\nB\")]", "[CreateGroup(\"A\")]\r\n", "[CreateGroup(\"A\tB\")]",
-          "[CreateGroup(\"\xff\")]", "[CreateGroup(\"\xc3\")]", "[CreateGroup(\"\xc2\x85\")]"}) {
+          "[CreateGroup(\"\xff\")]", "[CreateGroup(\"\xc3\")]", "[CreateGroup(\"\xc2\x85\")]",
+          // A bracket in an unquoted argument; DEL is no printable text, quoted or not.
+          "[CreateGroup(A[B)]", "[CreateGroup([)]", "[CreateGroup(A]B)]",
+          "[CreateGroup(\"A\x7f\")]", "[CreateGroup(A\x7f)]", "[CreateGroup(A)]\x7f"}) {
         EXPECT_EQ(ParseProgmanCommands(bad), std::nullopt) << bad;
     }
 }
@@ -515,6 +518,36 @@ TEST_F(ProgmanInterpreterTest, ForeignFilesAreLeftAlone) {
     EXPECT_TRUE(std::filesystem::is_symlink(linked));
     EXPECT_TRUE(std::filesystem::exists(Root + "/target.desktop"));
     EXPECT_EQ(test::MenuFilenames(Home + "/" + Menu), std::vector<std::string>{});
+}
+
+// A link planted at any name the interpreter writes, its temporary names too, is replaced by
+// the file; what it points to stays as it was.
+TEST_F(ProgmanInterpreterTest, ALinkAtANameIsReplacedNeverWrittenThrough) {
+    const std::string outside = Root + "/outside.txt";
+    std::ofstream(outside) << "precious";
+    std::vector<std::string> links;
+    for (const std::string& file : {Directory, Menu, ProgramItem, HelpItem}) {
+        const std::filesystem::path path = Home + "/" + file;
+        std::filesystem::create_directories(path.parent_path());
+        const std::filesystem::path temporary =
+            path.parent_path() / ("." + path.filename().string() + ".writing");
+        for (const std::filesystem::path& link : {path, temporary}) {
+            std::filesystem::create_symlink(outside, link);
+        }
+        links.push_back(file);
+    }
+    TProgmanInterpreter interpreter;
+    ASSERT_TRUE(interpreter.Connect());
+    for (const std::string& command : InstallationCommands(Installed)) {
+        interpreter.Execute(command);
+    }
+    EXPECT_EQ(ReadText(outside), "precious");
+    for (const std::string& file : links) {
+        EXPECT_FALSE(std::filesystem::is_symlink(Home + "/" + file)) << file;
+    }
+    std::sort(links.begin(), links.end());
+    EXPECT_EQ(FilesUnder(Home), links); // no temporary file is left either
+    ExpectValidMenu();
 }
 
 // Menu directories that cannot be made or written: no answer, and nothing is carried out.

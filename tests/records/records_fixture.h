@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/fsuid.h>
+#include <unistd.h>
 #include <vector>
 
 namespace numbora::test {
@@ -28,6 +30,29 @@ protected:
 
 private:
     TDrawDate::TTodaySource PreviousToday;
+};
+
+// The superuser may write any file; while it lives, a test run as root reaches the file
+// system as the unprivileged user "nobody" instead.
+class TUnprivilegedFiles {
+public:
+    TUnprivilegedFiles() : Root(geteuid() == 0) {
+        if (Root) {
+            setfsgid(65534);
+            setfsuid(65534);
+        }
+    }
+    ~TUnprivilegedFiles() {
+        if (Root) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+    TUnprivilegedFiles(const TUnprivilegedFiles&) = delete;
+    TUnprivilegedFiles& operator=(const TUnprivilegedFiles&) = delete;
+
+private:
+    bool Root;
 };
 
 inline TEvent Warning(const std::string& text, const std::string& caption) {

@@ -70,6 +70,11 @@ const TReadCase ReadCases[] = {
      "65537,2,3,4,5,6\n1,2,3,4,5,6\n",
      {{1, 2, 3, 4, 5, 6}},
      {{"Invalid or missing number", 1}}},
+    // A minus sign is read, never dropped: -7 is no 7.
+    {"NegativeNumberRefused",
+     "-7,1,2,3,4,5\n1,2,3,4,5,6\n",
+     {{1, 2, 3, 4, 5, 6}},
+     {{"Invalid or missing number", 1}}},
     {"LongLineReadWhole",
      "1,2,3,4,5,6" + std::string(80, ' ') + "7,8,9,10,11,12\n",
      {{1, 2, 3, 4, 5, 6}},

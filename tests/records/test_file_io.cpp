@@ -190,5 +190,33 @@ TEST(ReplaceFile, AKilledSaveLeavesTheOldFileAndOneTemporary) {
     EXPECT_EQ(Names(dir.Dir()), std::set<std::string>{"draws.lot"});
 }
 
+TEST(ReplaceFile, TheBackupIsTheOldFileItselfBesideTheFinalTarget) {
+    TTempDir dir;
+    fs::create_directory(dir.Path("real"));
+    const std::string target = dir.Write("real/HIST.LOT", "old\r\n");
+    dir.Write("real/HIST.BAK", "an older backup\r\n");
+    dir.Write("real/.HIST.BAK.saving", "left over"); // by a killed save
+    fs::create_symlink("real/HIST.LOT", dir.Path("link.lot"));
+    const TFileIdentity old = FileIdentityOf(target);
+    EXPECT_EQ(BackupPathFor(dir.Path("link.lot")), dir.Path("real/HIST.BAK"));
+
+    TFileIdentity written;
+    ASSERT_TRUE(ReplaceFile(dir.Path("link.lot"), "new\r\n", true, &written));
+    EXPECT_TRUE(fs::is_symlink(dir.Path("link.lot")));
+    EXPECT_EQ(ReadBytes(target), "new\r\n");
+    EXPECT_EQ(written, FileIdentityOf(target));
+    EXPECT_EQ(ReadBytes(dir.Path("real/HIST.BAK")), "old\r\n");
+    EXPECT_TRUE(FileIdentityOf(dir.Path("real/HIST.BAK")).SameFileAs(old)); // linked, not copied
+    EXPECT_EQ(Names(dir.Dir() / "real"), (std::set<std::string>{"HIST.BAK", "HIST.LOT"}));
+
+    // A file that is itself NAME.BAK keeps its backup apart; a new file has none.
+    const std::string bak = dir.Write("x.BAK", "old\r\n");
+    EXPECT_EQ(BackupPathFor(bak), dir.Path("x.BAK.BAK"));
+    ASSERT_TRUE(ReplaceFile(bak, "new\r\n", true));
+    EXPECT_EQ(ReadBytes(dir.Path("x.BAK.BAK")), "old\r\n");
+    ASSERT_TRUE(ReplaceFile(dir.Path("fresh.lot"), "new\r\n", true));
+    EXPECT_FALSE(fs::exists(dir.Path("fresh.BAK")));
+}
+
 } // namespace
 } // namespace numbora::test

@@ -7,7 +7,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +91,11 @@ const TReadCase ReadCases[] = {
      {{"Invalid or missing number", 1},
       {"Invalid or missing number", 2},
       {"Invalid or missing number", 3}}},
+    // A minus sign is read, never dropped: -7 is no 7.
+    {"NegativeNumberRefused",
+     "19/11/1994,-7,1,2,3,4,5,6\n26/11/1994,1,2,3,4,5,6,-7\n" + Valid,
+     {"7/1/1995,1,2,3,4,5,6,7"},
+     {{"Invalid or missing number", 1}, {"Invalid or missing number", 2}}},
     {"DuplicateBeforeInvalid",
      "19/11/1994,1,1,0,2,3,4,5\n" + Valid,
      {"7/1/1995,1,2,3,4,5,6,7"},
@@ -448,29 +452,6 @@ TEST_F(ResultsTest, SaveFailureAsksRetryAndKeepsTheOldFile) {
               1);
 }
 
-// The superuser may write any file; while it lives, a test run as root reaches the file
-// system as the unprivileged user "nobody" instead.
-class TUnprivilegedFiles {
-public:
-    TUnprivilegedFiles() : Root(geteuid() == 0) {
-        if (Root) {
-            setfsgid(65534);
-            setfsuid(65534);
-        }
-    }
-    ~TUnprivilegedFiles() {
-        if (Root) {
-            setfsuid(0);
-            setfsgid(0);
-        }
-    }
-    TUnprivilegedFiles(const TUnprivilegedFiles&) = delete;
-    TUnprivilegedFiles& operator=(const TUnprivilegedFiles&) = delete;
-
-private:
-    bool Root;
-};
-
 TEST_F(ResultsTest, ReadOnlyFileIsNotReplaced) {
     auto results = ThreeResults();
     std::string path = Dir.Path("draws.lot");
@@ -565,11 +546,12 @@ TEST_F(ResultsTest, CanCloseIsFalseWhenTheSaveFails) {
     ASSERT_TRUE(results.AddResult(Owner, "26/1/1995", {1, 2, 3, 4, 5, 6, 7}, false));
     std::filesystem::remove_all(Dir.Path("gone"));
     Boxes.Answer(TAnswer::Yes);
+    Boxes.Answer(TAnswer::Yes); // the file that went may be replaced
     Boxes.Answer(TAnswer::Cancel);
     EXPECT_FALSE(results.CanClose(Owner));
     EXPECT_TRUE(results.IsChanged());
-    ASSERT_EQ(Boxes.Boxes().size(), 2u);
-    EXPECT_EQ(Boxes.Boxes()[1].Caption, "Numbora - File Write Failure");
+    ASSERT_EQ(Boxes.Boxes().size(), 3u);
+    EXPECT_EQ(Boxes.Boxes()[2].Caption, "Numbora - File Write Failure");
 }
 
 TEST_F(ResultsTest, UntitledIsSavedInTheCurrentDirectoryWithoutOverwriting) {

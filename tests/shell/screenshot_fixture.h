@@ -1,9 +1,9 @@
 #pragma once
 
 // What the screenshot tests share: they run only when NUMBORA_SCREENSHOT_DIR names the
-// directory for the pictures and the program is on a real X server (see
-// docs/architecture.md), in a temporary current directory, with the real program started
-// on the files they write there.
+// directory for the pictures (made when missing) and the program is on a real X server (see
+// docs/architecture.md; ctest takes them on Xvfb into the build tree, never into docs/), in
+// a temporary current directory, with the real program started on the files they write there.
 
 #include "platform/app_setup.h"
 #include "platform/resource_ids.h"
@@ -35,6 +35,7 @@ protected:
         if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
             GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
         }
+        ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("NUMBORA_SCREENSHOT_DIR")));
         QDir::setCurrent(Dir.path());
     }
     void TearDown() override { QDir::setCurrent(Previous); }
