@@ -75,12 +75,8 @@ TReadSummary TEntries::ReadEntriesFromFile(TWindowHandle owner) {
     TReadRecords<TEntry, EntryKey> read;
     const TReadSummary summary =
         ReadRecords(owner, read, [&read](std::string_view text) -> TLineRecord<TEntry> {
-            std::string_view fields[6];
-            const size_t count = SplitFields(text, fields, 6);
             TEntryNumbers numbers{};
-            for (size_t i = 0; i < count; ++i) {
-                numbers[i] = ReadNumberField(fields[i]);
-            }
+            TEntry::ReadLine(text, numbers);
             TEntry entry(numbers);
             // Only six different numbers from 1 to 49 can be stored: others need no lookup.
             const bool stored =

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace numbora {
 
@@ -19,6 +20,11 @@ public:
     const TEntryNumbers& GetNumbers() const { return Numbers; }
     // Appends the entry's line of the entries file, CR LF included.
     void Write(std::string& out) const;
+    // The numbers of a line of the entries file by the files' rules (record_text.h), in the
+    // line's order, 0 where one is missing. A line as Write makes it is read in one pass.
+    static void ReadLine(std::string_view line, TEntryNumbers& numbers);
+    // The same by the rules alone, field by field: what ReadLine gives for every line.
+    static void ReadLineByRules(std::string_view line, TEntryNumbers& numbers);
 
     bool operator==(const TEntry& other) const { return Numbers == other.Numbers; }
     bool operator<(const TEntry& other) const { return Numbers < other.Numbers; }

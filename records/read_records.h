@@ -5,6 +5,7 @@
 // lookup, and nothing needs ordering at the end; from the first one out of order, a bit per
 // key that a stored record can have answers.
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -41,7 +42,13 @@ public:
         Items.push_back(std::move(record));
     }
 
-    std::vector<T> Take() { return std::move(Items); }
+    // The records in ascending order. No two are equal, so an unstable sort serves.
+    std::vector<T> Take() {
+        if (!InOrder) {
+            std::sort(Items.begin(), Items.end());
+        }
+        return std::move(Items);
+    }
 
 private:
     // The first record out of order: from here on the keys answer.

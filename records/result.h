@@ -34,6 +34,12 @@ public:
 
     // Appends the result's line of the results file, CR LF included.
     void Write(std::string& out) const;
+    // The fields of a line of the results file by the files' rules (record_text.h): the
+    // date, then up to seven numbers in the line's order, 0 where one is missing. False when
+    // the line holds no field at all. A line as Write makes it is read in one pass.
+    static bool ReadLine(std::string_view line, TDrawDate& date, TResultNumbers& numbers);
+    // The same by the rules alone, field by field: what ReadLine gives for every line.
+    static bool ReadLineByRules(std::string_view line, TDrawDate& date, TResultNumbers& numbers);
 
     bool operator==(const TResult& other) const { return Date == other.Date; }
     bool operator<(const TResult& other) const { return Date < other.Date; }

@@ -59,16 +59,12 @@ TReadSummary TResults::ReadResultsFromFile(TWindowHandle owner) {
     TReadRecords<TResult, DateKey> read;
     const TReadSummary summary =
         ReadRecords(owner, read, [&read](std::string_view text) -> TLineRecord<TResult> {
-            std::string_view fields[8];
-            const size_t count = SplitFields(text, fields, 8);
-            if (count == 0) {
+            TDrawDate date = TDrawDate::Unset();
+            TResultNumbers numbers{};
+            if (!TResult::ReadLine(text, date, numbers)) {
                 return {};
             }
-            TResultNumbers numbers{};
-            for (size_t i = 1; i < count; ++i) {
-                numbers[i - 1] = ReadNumberField(fields[i]);
-            }
-            TResult result(TDrawDate{fields[0]}, numbers);
+            TResult result(date, numbers);
             // Only a valid date can be stored: an invalid one needs no lookup.
             const bool stored = result.GetDate().IsValid() && read.Contains(result);
             if (const char* reason =
