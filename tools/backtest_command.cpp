@@ -2,7 +2,9 @@
 
 #include "engine/random_generator.h"
 #include "records/results.h"
+#include "tools/command_line.h"
 #include "tools/console_message_boxes.h"
+#include "tools/distinct_files.h"
 #include "tools/output_file.h"
 
 #include <charconv>
@@ -16,23 +18,13 @@ constexpr int Failure = 2;
 
 constexpr const char* Usage =
     "Usage: numbora-backtest RESULTS.LOT [--from N] [--weights 4,3,2,1,0] [--bonus] [--seed S]\n"
-    "                        [--csv FILE] [--plot FILE.png]\n"
-    "\n"
+    "                        [--csv FILE] [--plot FILE.png]";
+
+constexpr const char* Description =
     "For every draw of RESULTS.LOT from the N-th on, works out what each calculation mode\n"
     "(Markov Chains, Most Frequent, Least Frequent, Random) would have proposed from the\n"
     "draws before it alone, counts the proposal's matches with that draw, and sets the counts\n"
-    "beside what any fixed ticket can expect, with a test of the difference.\n"
-    "\n"
-    "Options:\n"
-    "  --from N          the first draw tested, counted from 1 (default 52)\n"
-    "  --weights LIST    the five Markov weightings: two winning numbers, one winning number\n"
-    "                    and bonus, one winning number, bonus, neither (default 4,3,2,1,0)\n"
-    "  --bonus           the frequency modes count the bonus numbers too\n"
-    "  --seed S          the seed of the random mode (default: from the clock; the table\n"
-    "                    shows it, so that a run can be repeated)\n"
-    "  --csv FILE        also write every draw tested with each mode's proposal and matches\n"
-    "  --plot FILE.png   also draw the cumulative matches against the expectation\n"
-    "  -h, --help        show this help and stop\n";
+    "beside what any fixed ticket can expect, with a test of the difference.";
 
 struct TArguments {
     std::string Results;
@@ -40,7 +32,6 @@ struct TArguments {
     bool SeedGiven = false;
     std::string Csv;
     std::string Plot;
-    bool Help = false;
 };
 
 template <typename T> bool ReadWhole(const std::string& text, T& value) {
@@ -66,63 +57,73 @@ bool ReadWeights(const std::string& text, TWeights& weight) {
     return true;
 }
 
-std::optional<TArguments> ParseArguments(const std::vector<std::string>& arguments,
-                                         std::string& problem) {
-    TArguments parsed;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-h" || argument == "--help") {
-            parsed.Help = true;
-            return parsed;
-        }
-        const bool takesValue = argument == "--from" || argument == "--weights" ||
-                                argument == "--seed" || argument == "--csv" || argument == "--plot";
-        if (takesValue && i + 1 == arguments.size()) {
-            problem = "option " + argument + " needs a value";
-            return std::nullopt;
-        }
-        if (argument == "--from") {
-            const std::string& value = arguments[++i];
-            if (!ReadWhole(value, parsed.Options.From) || parsed.Options.From < 2) {
-                problem = "--from needs a draw number of 2 or more, not \"" + value + "\"";
-                return std::nullopt;
-            }
-        } else if (argument == "--weights") {
-            const std::string& value = arguments[++i];
-            if (!ReadWeights(value, parsed.Options.Weight)) {
-                problem = "--weights needs five whole numbers from -32768 to 32767 separated by "
-                          "commas, not \"" +
-                          value + "\"";
-                return std::nullopt;
-            }
-        } else if (argument == "--seed") {
-            const std::string& value = arguments[++i];
-            if (!ReadWhole(value, parsed.Options.Seed)) {
-                problem = "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"";
-                return std::nullopt;
-            }
-            parsed.SeedGiven = true;
-        } else if (argument == "--csv") {
-            parsed.Csv = arguments[++i];
-        } else if (argument == "--plot") {
-            parsed.Plot = arguments[++i];
-        } else if (argument == "--bonus") {
-            parsed.Options.IncludeBonus = true;
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            problem = "unknown option " + argument;
-            return std::nullopt;
-        } else if (parsed.Results.empty()) {
-            parsed.Results = argument;
-        } else {
-            problem = "one results file at a time (" + parsed.Results + " and " + argument + ")";
-            return std::nullopt;
-        }
+// Nothing when the run goes on with `parsed`; otherwise the run's exit status, after the help
+// or the problem was printed.
+std::optional<int> ParseArguments(const std::vector<std::string>& arguments, TArguments& parsed,
+                                  bool canPlot, std::ostream& out, std::ostream& err) {
+    CLI::App app{Description, Program};
+    SetUsage(app, Usage);
+    app.get_formatter()->column_width(22);
+    std::vector<std::string> results;
+    std::string from;
+    std::string weights;
+    std::string seed;
+    app.add_option("RESULTS.LOT", results, "the results file tested")->type_name(FileValue);
+    // An option given twice counts as last given.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--from", from, "the first draw tested, counted from 1 (default 52)")
+        ->type_name("N");
+    app.add_option("--weights", weights,
+                   "the five Markov weightings: two winning numbers, one winning number\n"
+                   "and bonus, one winning number, bonus, neither (default 4,3,2,1,0)")
+        ->type_name("LIST");
+    app.add_flag("--bonus", parsed.Options.IncludeBonus,
+                 "the frequency modes count the bonus numbers too");
+    app.add_option("--seed", seed,
+                   "the seed of the random mode (default: from the clock; the table\n"
+                   "shows it, so that a run can be repeated)")
+        ->type_name("S");
+    app.add_option("--csv", parsed.Csv,
+                   "also write every draw tested with each mode's proposal and matches")
+        ->type_name("FILE.csv");
+    app.add_option("--plot", parsed.Plot,
+                   "also draw the cumulative matches against the expectation")
+        ->type_name("FILE.png");
+    app.set_help_flag("-h,--help", "show this help and stop");
+    if (const std::optional<int> status = ParseCommandLine(app, arguments, out, err)) {
+        return status;
     }
-    if (parsed.Results.empty()) {
-        problem = "no results file given";
-        return std::nullopt;
+    if (app.count("--from") != 0 &&
+        (!ReadWhole(from, parsed.Options.From) || parsed.Options.From < 2)) {
+        return RefuseCommandLine(
+            app, "--from needs a draw number of 2 or more, not \"" + from + "\"", err);
     }
-    return parsed;
+    if (app.count("--weights") != 0 && !ReadWeights(weights, parsed.Options.Weight)) {
+        return RefuseCommandLine(app,
+                                 "--weights needs five whole numbers from -32768 to 32767 "
+                                 "separated by commas, not \"" +
+                                     weights + "\"",
+                                 err);
+    }
+    if (app.count("--seed") != 0) {
+        if (!ReadWhole(seed, parsed.Options.Seed)) {
+            return RefuseCommandLine(
+                app, "--seed needs a whole number from 0 to 4294967295, not \"" + seed + "\"", err);
+        }
+        parsed.SeedGiven = true;
+    }
+    if (results.size() > 1) {
+        return RefuseCommandLine(
+            app, "one results file at a time (" + results[0] + " and " + results[1] + ")", err);
+    }
+    if (results.empty()) {
+        return RefuseCommandLine(app, "no results file given", err);
+    }
+    if (!parsed.Plot.empty() && !canPlot) {
+        return RefuseCommandLine(app, "--plot is not available in this build", err);
+    }
+    parsed.Results = results.front();
+    return std::nullopt;
 }
 
 bool WriteOutput(const std::string& path, const std::string& content, std::ostream& err) {
@@ -138,27 +139,26 @@ bool WriteOutput(const std::string& path, const std::string& content, std::ostre
 
 int RunBacktestCommand(const std::vector<std::string>& arguments, std::ostream& out,
                        std::ostream& err, const TPlotWriter& plot) {
-    std::string problem;
-    std::optional<TArguments> parsed = ParseArguments(arguments, problem);
-    if (parsed && !parsed->Plot.empty() && !plot) {
-        problem = "--plot is not available in this build";
-        parsed.reset();
+    TArguments parsed;
+    if (const std::optional<int> status =
+            ParseArguments(arguments, parsed, static_cast<bool>(plot), out, err)) {
+        return *status;
     }
-    if (!parsed) {
-        err << Program << ": " << problem << "\nTry 'numbora-backtest --help'.\n";
+    std::string problem;
+    if (!CheckDistinctFiles({{"results file", parsed.Results},
+                             {"--csv", parsed.Csv, true},
+                             {"--plot", parsed.Plot, true}},
+                            problem)) {
+        err << Program << ": " << problem << '\n';
         return Failure;
     }
-    if (parsed->Help) {
-        out << Usage;
-        return 0;
-    }
-    if (!parsed->SeedGiven) {
-        parsed->Options.Seed = TRandomGenerator::SeedFromClock();
+    if (!parsed.SeedGiven) {
+        parsed.Options.Seed = TRandomGenerator::SeedFromClock();
     }
 
     // Lines that the program would refuse are reported as it reports them, and left out.
-    TConsoleMessageBoxes boxes(err, std::string(Program) + ": " + parsed->Results + ": ");
-    TResults results(nullptr, parsed->Results.c_str(), false);
+    TConsoleMessageBoxes boxes(err, std::string(Program) + ": " + parsed.Results + ": ");
+    TResults results(nullptr, parsed.Results.c_str(), false);
     std::vector<TResultNumbers> draws;
     std::vector<std::string> dates;
     for (int i = 0; i < results.GetCount(); ++i) {
@@ -166,21 +166,21 @@ int RunBacktestCommand(const std::vector<std::string>& arguments, std::ostream& 
         draws.push_back(result->GetNumbers());
         dates.push_back(result->GetDate().Format(TDateForm::ShortForm));
     }
-    const TBacktestOptions& options = parsed->Options;
+    const TBacktestOptions& options = parsed.Options;
     if (static_cast<int>(draws.size()) < options.From) {
-        err << Program << ": " << parsed->Results << " holds " << draws.size()
+        err << Program << ": " << parsed.Results << " holds " << draws.size()
             << (draws.size() == 1 ? " draw" : " draws") << ": none to test from draw "
             << options.From << '\n';
         return Failure;
     }
 
     const TBacktestRun run = RunBacktest(draws, options);
-    const TBacktestSetting setting{parsed->Results, options};
-    if (!parsed->Csv.empty() &&
-        !WriteOutput(parsed->Csv, BacktestCsv(run, draws, dates, options.From), err)) {
+    const TBacktestSetting setting{parsed.Results, options};
+    if (!parsed.Csv.empty() &&
+        !WriteOutput(parsed.Csv, BacktestCsv(run, draws, dates, options.From), err)) {
         return Failure;
     }
-    if (!parsed->Plot.empty() && !plot(BacktestPlotData(run, setting), parsed->Plot, problem)) {
+    if (!parsed.Plot.empty() && !plot(BacktestPlotData(run, setting), parsed.Plot, problem)) {
         err << Program << ": " << problem << '\n';
         return Failure;
     }

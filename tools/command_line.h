@@ -15,10 +15,23 @@ namespace numbora {
 // The exit status of a command line that the tool refuses.
 inline constexpr int CommandLineFailure = 2;
 
+// The type name of an option whose value is a file: a missing value is then "a file name".
+inline constexpr const char* FileValue = "FILE";
+
 // Parses `arguments` (without the program's name) into `app`. Nothing when the run goes on;
 // otherwise the run's exit status: 0 after the help was printed to `out`, CommandLineFailure
-// after "PROGRAM: problem" and a pointer to --help went to `err`.
+// after "PROGRAM: problem" and a pointer to --help went to `err`. An option given last
+// without its value is "option -o needs a value" ("a file name" for a FileValue option), an
+// option the app does not know is "unknown option --x".
 std::optional<int> ParseCommandLine(CLI::App& app, const std::vector<std::string>& arguments,
                                     std::ostream& out, std::ostream& err);
+
+// Refuses the command line after its parse, for a problem that the tool finds itself:
+// "PROGRAM: problem" and the pointer to --help on `err`; returns CommandLineFailure.
+int RefuseCommandLine(const CLI::App& app, const std::string& problem, std::ostream& err);
+
+// The help opens with `usage` ("Usage: PROGRAM FILE [OPTIONS]"), then the description, the
+// options made from their declarations, and the footer.
+void SetUsage(CLI::App& app, const std::string& usage);
 
 } // namespace numbora

@@ -14,10 +14,12 @@ namespace {
 
 constexpr size_t NoColumn = static_cast<size_t>(-1);
 constexpr int Winning = 6;
+constexpr size_t MaxFieldBytes = 1024;
 
 struct TRow {
     std::vector<std::string> Fields;
     int64_t Line = 0;
+    std::string Problem; // why the reader could not read the row
 };
 
 // Where a row's date and numbers come from.
@@ -200,6 +202,14 @@ bool IsInteger(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Six whole numbers or more: a draw's row, never a title or a header. A row that could not be
+// read at all counts as one too.
+bool IsDrawLike(const TRow& row) {
+    return !row.Problem.empty() ||
+           std::count_if(row.Fields.begin(), row.Fields.end(),
+                         [](const std::string& field) { return IsInteger(field); }) >= Winning;
+}
+
 // The digit runs of a field that holds all the numbers: "1 2 3 4 5 6" or "01-02-03-04-05-06".
 std::vector<std::string> NumbersIn(std::string_view field) {
     std::vector<std::string> numbers;
@@ -221,6 +231,25 @@ std::vector<std::string> NumbersIn(std::string_view field) {
 
 std::string FieldOf(const TRow& row, size_t column) {
     return column < row.Fields.size() ? row.Fields[column] : std::string();
+}
+
+// A field that the draw is read from is refused beyond 1 KB: every column of a row without a
+// header, the draw's columns of a row below one (others, such as a list of raffle codes,
+// may be as long as the row allows).
+std::string LongFieldProblem(const TRow& row, const TColumns* columns) {
+    auto isLong = [&row](size_t column) {
+        return column < row.Fields.size() && row.Fields[column].size() > MaxFieldBytes;
+    };
+    bool tooLong = false;
+    if (columns == nullptr) {
+        for (size_t column = 0; column < row.Fields.size(); ++column) {
+            tooLong = tooLong || isLong(column);
+        }
+    } else {
+        tooLong = isLong(columns->Date) || isLong(columns->AllNumbers) || isLong(columns->Bonus) ||
+                  std::any_of(columns->Numbers.begin(), columns->Numbers.end(), isLong);
+    }
+    return tooLong ? "a field is longer than 1 KB" : "";
 }
 
 TRowTexts TextsByColumns(const TRow& row, const TColumns& columns) {
@@ -396,8 +425,10 @@ TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
         history.Problem = "the file holds no rows";
         return history;
     }
-    // Rows before the first one with a date are the header, and perhaps a title above it:
-    // the header is the last of them that names every column needed.
+    // The header is among the rows before the first one with a date: the last of them that
+    // names every column needed. Rows above it that are no draw's are titles. A row of six
+    // numbers or more is a draw's wherever it stands, and so is every row below the header:
+    // when such a row cannot be read, it is refused with its line like any other.
     auto hasDate = [](const TRow& row) {
         return std::any_of(row.Fields.begin(), row.Fields.end(), [](const std::string& field) {
             return RecognizeDate(Trimmed(field)).has_value();
@@ -405,32 +436,55 @@ TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
     };
     const size_t firstDated =
         static_cast<size_t>(std::find_if(rows.begin(), rows.end(), hasDate) - rows.begin());
-    const bool header = firstDated > 0;
+    size_t headerAt = NoColumn;
+    bool anyCandidate = false;
     TColumns columns;
+    for (size_t i = firstDated; i-- > 0;) {
+        if (IsDrawLike(rows[i])) {
+            continue;
+        }
+        const TColumns found = ColumnsOfHeader(rows[i].Fields);
+        const std::string problem = ColumnsProblem(found);
+        if (!anyCandidate) {
+            history.Problem = problem; // the header's problem is the nearest row's
+            anyCandidate = true;
+        }
+        if (problem.empty()) {
+            headerAt = i;
+            columns = found;
+            history.Problem.clear();
+            break;
+        }
+    }
+    if (!history.Problem.empty()) {
+        if (firstDated == rows.size()) {
+            history.Problem = "no row holds a date";
+        }
+        return history;
+    }
+    const bool header = headerAt != NoColumn;
     if (header) {
-        for (size_t i = firstDated; i-- > 0;) {
-            const TColumns found = ColumnsOfHeader(rows[i].Fields);
-            const std::string problem = ColumnsProblem(found);
-            if (problem.empty() || i + 1 == firstDated) {
-                columns = found;
-                history.Problem = problem;
-            }
-            if (problem.empty()) {
-                break;
+        std::vector<TRow> data;
+        data.reserve(rows.size() - headerAt - 1);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i > headerAt || (i < headerAt && IsDrawLike(rows[i]))) {
+                data.push_back(std::move(rows[i]));
             }
         }
-        if (!history.Problem.empty()) {
-            if (firstDated == rows.size()) {
-                history.Problem = "no row holds a date";
-            }
-            return history;
-        }
-        rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstDated));
+        rows = std::move(data);
     }
     std::vector<TRowTexts> texts;
     texts.reserve(rows.size());
     for (const TRow& row : rows) {
-        texts.push_back(header ? TextsByColumns(row, columns) : TextsByPosition(row));
+        TRowTexts rowTexts;
+        rowTexts.Problem = row.Problem;
+        if (rowTexts.Problem.empty()) {
+            rowTexts.Problem = LongFieldProblem(row, header ? &columns : nullptr);
+        }
+        if (rowTexts.Problem.empty()) {
+            rowTexts = header ? TextsByColumns(row, columns) : TextsByPosition(row);
+        }
+        texts.push_back(std::move(rowTexts));
     }
     history.RowsRead = static_cast<int64_t>(rows.size());
     if (order == TDateOrder::Unknown) {
@@ -443,6 +497,7 @@ TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
     history.Order = order;
 
     std::map<uint32_t, size_t> byDate; // date -> place in Draws
+    const TDrawDate today;
     for (size_t i = 0; i < rows.size(); ++i) {
         const int64_t line = rows[i].Line;
         std::string problem = texts[i].Problem;
@@ -458,6 +513,11 @@ TDrawHistory ReadRows(std::vector<TRow>& rows, TDateOrder order) {
             auto [found, added] = byDate.try_emplace(DateKey(*date), history.Draws.size());
             if (added) {
                 history.Draws.push_back({*date, *numbers, line});
+                if (*date > today) {
+                    history.Warnings.push_back({line, "the draw of " +
+                                                          date->Format(TDateForm::ShortForm) +
+                                                          " is dated after today"});
+                }
                 continue;
             }
             const THistoryDraw& first = history.Draws[found->second];
@@ -489,8 +549,10 @@ TDrawHistory ReadDrawHistory(std::string_view text, TDateOrder order) {
         std::vector<TRow> rows;
         if (!ForEachCsvRow(
                 text,
-                [&rows](const std::vector<std::string>& fields, int64_t line) {
-                    rows.push_back({fields, line});
+                [&rows](const TCsvRow& row) {
+                    rows.push_back({std::vector<std::string>(row.Fields.begin(), row.Fields.end()),
+                                    row.Line, std::string(row.Problem)});
+                    return true;
                 },
                 GuessCsvDelimiter(text))) {
             TDrawHistory history;

@@ -21,6 +21,7 @@ struct THistoryDraw {
     int64_t Line = 0;
 };
 
+// A row refused, or a row taken with a warning: its line and what is said of it.
 struct THistoryRefusal {
     int64_t Line = 0;
     std::string Reason;
@@ -34,6 +35,7 @@ struct TDrawHistory {
     TDateOrder Order = TDateOrder::Unknown; // how numeric dates were read
     std::vector<THistoryDraw> Draws;        // one per date, in the order of the file
     std::vector<THistoryRefusal> Refusals;  // in line order
+    std::vector<THistoryRefusal> Warnings;  // rows taken all the same, in line order
 };
 
 // Reads the text of a CSV file (its byte-order mark already dropped). `order` says how

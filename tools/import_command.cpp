@@ -4,7 +4,9 @@
 #include "records/record_file.h"
 #include "records/record_text.h"
 #include "records/results.h"
+#include "tools/command_line.h"
 #include "tools/console_message_boxes.h"
+#include "tools/distinct_files.h"
 #include "tools/draw_history.h"
 #include "tools/output_file.h"
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 namespace numbora {
 namespace {
@@ -21,8 +24,9 @@ constexpr const char* Program = "numbora-import";
 constexpr size_t MaxHistoryBytes = 64u << 20;
 
 constexpr const char* Usage =
-    "Usage: numbora-import HISTORY.csv -o RESULTS.LOT [--merge] [--day-first | --month-first]\n"
-    "\n"
+    "Usage: numbora-import HISTORY.csv -o RESULTS.LOT [--merge] [--day-first | --month-first]";
+
+constexpr const char* Description =
     "Converts a lottery's draw history, as its CSV download, into a Numbora results file:\n"
     "one line per draw, oldest first, one draw per date.\n"
     "\n"
@@ -31,73 +35,65 @@ constexpr const char* Usage =
     "\"Ball 1\", \"Number Drawn 1\"..., \"Bonus\" or \"Bonus Ball\"); other columns are ignored.\n"
     "Without a header each row gives its first date, then the next six numbers and the bonus.\n"
     "Fields are separated by commas, or by semicolons or tabs where the first line has those.\n"
-    "\n"
-    "Options:\n"
-    "  -o, --output FILE  the results file to write; it is replaced only when the new one is\n"
-    "                     complete, and a failed run leaves it as it was\n"
-    "  --merge            add to FILE only the draws that it lacks (the weekly update)\n"
-    "  --day-first        read numeric dates day first: 12/6/1982 is 12 June\n"
-    "  --month-first      read numeric dates month first: 6/12/1982 is 12 June\n"
-    "  -h, --help         show this help and stop\n"
-    "\n"
+    "A two-digit year is 1970 to 2069: 70 is 1970, 69 is 2069.";
+
+constexpr const char* Footer =
     "Every row that cannot be taken is reported with its line and the reason, and skipped.\n"
     "Exit status: 0 when every row was taken, 1 when some were skipped, 2 when nothing\n"
-    "was written.\n";
+    "was written.";
 
 struct TArguments {
     std::string History;
     std::string Output;
     bool Merge = false;
     TDateOrder Order = TDateOrder::Unknown;
-    bool Help = false;
 };
 
-std::optional<TArguments> ParseArguments(const std::vector<std::string>& arguments,
-                                         std::string& problem) {
-    TArguments parsed;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-h" || argument == "--help") {
-            parsed.Help = true;
-            return parsed;
-        }
-        if (argument == "-o" || argument == "--output") {
-            if (i + 1 == arguments.size()) {
-                problem = "option " + argument + " needs a file name";
-                return std::nullopt;
-            }
-            parsed.Output = arguments[++i];
-        } else if (argument.rfind("--output=", 0) == 0) {
-            parsed.Output = argument.substr(9);
-        } else if (argument == "--merge") {
-            parsed.Merge = true;
-        } else if (argument == "--day-first" || argument == "--month-first") {
-            const TDateOrder order =
-                argument == "--day-first" ? TDateOrder::DayFirst : TDateOrder::MonthFirst;
-            if (parsed.Order != TDateOrder::Unknown && parsed.Order != order) {
-                problem = "--day-first and --month-first exclude each other";
-                return std::nullopt;
-            }
-            parsed.Order = order;
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            problem = "unknown option " + argument;
-            return std::nullopt;
-        } else if (parsed.History.empty()) {
-            parsed.History = argument;
-        } else {
-            problem = "one history file at a time (" + parsed.History + " and " + argument + ")";
-            return std::nullopt;
-        }
+// Nothing when the run goes on with `parsed`; otherwise the run's exit status, after the help
+// or the problem was printed.
+std::optional<int> ParseArguments(const std::vector<std::string>& arguments, TArguments& parsed,
+                                  std::ostream& out, std::ostream& err) {
+    CLI::App app{Description, Program};
+    SetUsage(app, Usage);
+    app.footer(Footer);
+    app.get_formatter()->column_width(24);
+    std::vector<std::string> histories;
+    bool dayFirst = false;
+    bool monthFirst = false;
+    app.add_option("HISTORY.csv", histories, "the lottery's draw history")->type_name(FileValue);
+    // An option given twice counts as last given.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("-o,--output", parsed.Output,
+                   "the results file to write; it is replaced only when the new one is\n"
+                   "complete, and a failed run leaves it as it was")
+        ->type_name(FileValue);
+    app.add_flag("--merge", parsed.Merge,
+                 "add to FILE only the draws that it lacks (the weekly update)");
+    app.add_flag("--day-first", dayFirst, "read numeric dates day first: 12/6/1982 is 12 June");
+    app.add_flag("--month-first", monthFirst,
+                 "read numeric dates month first: 6/12/1982 is 12 June");
+    app.set_help_flag("-h,--help", "show this help and stop");
+    if (const std::optional<int> status = ParseCommandLine(app, arguments, out, err)) {
+        return status;
     }
-    if (parsed.History.empty()) {
-        problem = "no history file given";
-    } else if (parsed.Output.empty()) {
-        problem = "no results file given (-o RESULTS.LOT)";
+    if (histories.size() > 1) {
+        return RefuseCommandLine(
+            app, "one history file at a time (" + histories[0] + " and " + histories[1] + ")", err);
     }
-    if (!problem.empty()) {
-        return std::nullopt;
+    if (dayFirst && monthFirst) {
+        return RefuseCommandLine(app, "--day-first and --month-first exclude each other", err);
     }
-    return parsed;
+    if (histories.empty()) {
+        return RefuseCommandLine(app, "no history file given", err);
+    }
+    if (parsed.Output.empty()) {
+        return RefuseCommandLine(app, "no results file given (-o RESULTS.LOT)", err);
+    }
+    parsed.History = histories.front();
+    parsed.Order = dayFirst     ? TDateOrder::DayFirst
+                   : monthFirst ? TDateOrder::MonthFirst
+                                : TDateOrder::Unknown;
+    return std::nullopt;
 }
 
 std::string ErrorText(int error) {
@@ -162,25 +158,24 @@ std::string Plural(int64_t count, const char* one, const char* many) {
 } // namespace
 
 int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    TArguments parsed;
+    if (const std::optional<int> status = ParseArguments(arguments, parsed, out, err)) {
+        return *status;
+    }
     std::string problem;
-    const std::optional<TArguments> parsed = ParseArguments(arguments, problem);
-    if (!parsed) {
-        err << Program << ": " << problem << "\nTry 'numbora-import --help'.\n";
+    const std::string& output = parsed.Output;
+    if (!CheckDistinctFiles({{"history", parsed.History}, {"-o", output, true}}, problem)) {
+        err << Program << ": " << problem << '\n';
         return ImportNothingWritten;
     }
-    if (parsed->Help) {
-        out << Usage;
-        return ImportAllTaken;
-    }
-    const std::string& output = parsed->Output;
 
-    const std::optional<std::string> text = ReadHistoryText(parsed->History, err);
+    const std::optional<std::string> text = ReadHistoryText(parsed.History, err);
     if (!text) {
         return ImportNothingWritten;
     }
-    const TDrawHistory history = ReadDrawHistory(*text, parsed->Order);
+    const TDrawHistory history = ReadDrawHistory(*text, parsed.Order);
     if (!history.Problem.empty()) {
-        err << Program << ": " << parsed->History << ": " << history.Problem
+        err << Program << ": " << parsed.History << ": " << history.Problem
             << "; nothing written\n";
         return ImportNothingWritten;
     }
@@ -189,7 +184,7 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     // date order, one per date, and writes its lines.
     TConsoleMessageBoxes boxes(err, std::string(Program) + ": " + output + ": ");
     std::error_code existsError;
-    const bool mergeExisting = parsed->Merge && std::filesystem::exists(output, existsError);
+    const bool mergeExisting = parsed.Merge && std::filesystem::exists(output, existsError);
     TResults results(nullptr, mergeExisting ? output.c_str() : nullptr, false);
     // An empty file merges as well as none; a line left out of it would be lost.
     if (!results.IsValid() || !results.GetReadSummary().InFull()) {
@@ -223,22 +218,39 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     std::stable_sort(
         refusals.begin(), refusals.end(),
         [](const THistoryRefusal& a, const THistoryRefusal& b) { return a.Line < b.Line; });
+    // Each row's messages in line order, a refusal before a warning of the same line.
+    std::vector<std::pair<const THistoryRefusal*, const char*>> messages;
     for (const THistoryRefusal& refusal : refusals) {
-        err << Program << ": " << parsed->History << ":" << refusal.Line
-            << ": skipped: " << refusal.Reason << '\n';
+        messages.emplace_back(&refusal, "skipped");
+    }
+    // A row that the results file refused after all is only reported as skipped.
+    std::set<int64_t> skippedLines;
+    for (const THistoryRefusal& refusal : refusals) {
+        skippedLines.insert(refusal.Line);
+    }
+    for (const THistoryRefusal& warning : history.Warnings) {
+        if (skippedLines.count(warning.Line) == 0) {
+            messages.emplace_back(&warning, "warning");
+        }
+    }
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const auto& a, const auto& b) { return a.first->Line < b.first->Line; });
+    for (const auto& [message, kind] : messages) {
+        err << Program << ": " << parsed.History << ":" << message->Line << ": " << kind << ": "
+            << message->Reason << '\n';
     }
     const int64_t skipped = static_cast<int64_t>(refusals.size());
     const int16_t added = static_cast<int16_t>(results.GetCount() - before);
     std::string summary =
-        parsed->History + ": " + Plural(history.RowsRead, "row", "rows") + " read, ";
+        parsed.History + ": " + Plural(history.RowsRead, "row", "rows") + " read, ";
 
     if (results.GetCount() == 0) {
-        err << Program << ": " << parsed->History << ": no draw could be taken; " << output
+        err << Program << ": " << parsed.History << ": no draw could be taken; " << output
             << " not written\n";
         out << summary << "0 draws written, " << Plural(skipped, "row", "rows") << " skipped\n";
         return ImportNothingWritten;
     }
-    if (parsed->Merge && added == 0) {
+    if (parsed.Merge && added == 0) {
         out << summary << "no new draws (" << output << " unchanged), "
             << Plural(skipped, "row", "rows") << " skipped\n";
         return skipped == 0 ? ImportAllTaken : ImportSomeSkipped;
@@ -257,7 +269,7 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
             << Plural(comments, "comment line", "comment lines") << " not kept\n";
     }
     summary += Plural(results.GetCount(), "draw", "draws") + " written";
-    if (parsed->Merge) {
+    if (parsed.Merge) {
         summary += " (" + std::to_string(added) + " new)";
     }
     out << summary << ", " << Plural(skipped, "row", "rows") << " skipped\n";

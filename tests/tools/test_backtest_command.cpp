@@ -120,6 +120,41 @@ TEST(BacktestCommand, ArgumentsAndFilesThatCannotBeUsed) {
         << "nothing is written";
 }
 
+TEST(BacktestCommand, NeverWritesOverItsResultsFileNorOneOutputOverAnother) {
+    test::TTempDir dir;
+    const std::string results = dir.Write("D.LOT", TinyHistory);
+    std::filesystem::create_symlink(results, dir.Path("pointer.lot"));
+    const std::string csv = dir.Path("draws.csv");
+    struct TCase {
+        std::vector<std::string> Arguments;
+        std::string Err;
+    };
+    const TCase cases[] = {
+        {{results, "--from", "2", "--csv", results},
+         "results file " + results + " and --csv " + results + " are the same file"},
+        {{results, "--from", "2", "--plot", dir.Path("pointer.lot")},
+         "results file " + results + " and --plot " + dir.Path("pointer.lot") +
+             " are the same file"},
+        {{results, "--from", "2", "--csv", csv, "--plot", dir.Path("./draws.csv")},
+         "--csv " + csv + " and --plot " + dir.Path("./draws.csv") + " are the same file"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Err);
+        bool plotted = false;
+        const TRun run =
+            Backtest(c.Arguments, [&](const TBacktestPlot&, const std::string&, std::string&) {
+                plotted = true;
+                return true;
+            });
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_EQ(run.Err, "numbora-backtest: " + c.Err + "; nothing was written\n");
+        EXPECT_EQ(run.Out, "");
+        EXPECT_FALSE(plotted);
+        EXPECT_EQ(dir.Read("D.LOT"), TinyHistory);
+        EXPECT_FALSE(std::filesystem::exists(csv));
+    }
+}
+
 TEST(BacktestCommand, HandsThePlotToItsWriter) {
     test::TTempDir dir;
     const std::string results = dir.Write("DRAWS.LOT", TinyHistory);

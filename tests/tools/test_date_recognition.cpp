@@ -27,6 +27,10 @@ TEST(DateRecognition, ReadsEveryPublishedForm) {
         {"06/12/1982", true, 6, 12, 1982, 0},
         {"12.06.82", true, 12, 6, 1982, 0},
         {"12-6-05", true, 12, 6, 2005, 0},
+        // Two-digit years pivot at 70: 70 is 1970, 69 is 2069.
+        {"1/1/70", true, 1, 1, 1970, 0},
+        {"31/12/69", true, 31, 12, 2069, 0},
+        {"1 Jan 70", false, 1, 1, 1970, 0},
         {"12-Jun-1982", false, 12, 6, 1982, 0},
         {"12 June 1982", false, 12, 6, 1982, 0},
         {"12th June 1982", false, 12, 6, 1982, 0},
@@ -81,9 +85,11 @@ TEST(DateRecognition, NumericDatesTellTheOrderWhenTheyCan) {
     const TRecognizedDate date = RecognizeDate("6/12/1982").value();
     EXPECT_EQ(date.Resolve(TDateOrder::DayFirst), TDrawDate(6, 12, 1982));
     EXPECT_EQ(date.Resolve(TDateOrder::MonthFirst), TDrawDate(12, 6, 1982));
-    // A named month never swaps.
-    EXPECT_EQ(RecognizeDate("June 6, 1982")->Resolve(TDateOrder::MonthFirst),
-              TDrawDate(6, 6, 1982));
+    // A named month, and an ISO date, never swap.
+    for (const char* named : {"June 12, 1982", "12 June 1982", "Sat 12-Jun-1982", "1982-06-12"}) {
+        EXPECT_EQ(RecognizeDate(named)->Resolve(TDateOrder::MonthFirst), TDrawDate(12, 6, 1982))
+            << named;
+    }
 }
 
 } // namespace

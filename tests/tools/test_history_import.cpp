@@ -1,6 +1,7 @@
 // numbora-import on small histories made here: each file checked byte for byte against the
 // results file it must give, with every skipped row's line and reason.
 
+#include "records/draw_date.h"
 #include "tests/records/temp_dir.h"
 #include "tools/import_command.h"
 
@@ -126,6 +127,16 @@ TEST(HistoryImport, WritesTheResultsFileExactly) {
          "12/6/1982,1,2,3,4,5,6,7\r\n19/6/1982,1,2,3,4,5,6,7\r\n",
          "",
          0},
+        {"--month-first leaves named months and ISO dates as they are",
+         "12 June 1982,1,2,3,4,5,6,7\n"
+         "\"June 19, 1982\",1,2,3,4,5,6,7\n"
+         "1982-06-26,1,2,3,4,5,6,7\n"
+         "07/03/1982,1,2,3,4,5,6,7\n",
+         {"--month-first"},
+         "12/6/1982,1,2,3,4,5,6,7\r\n19/6/1982,1,2,3,4,5,6,7\r\n26/6/1982,1,2,3,4,5,6,7\r\n"
+         "3/7/1982,1,2,3,4,5,6,7\r\n",
+         "",
+         0},
         {"a file that cannot tell stops",
          "06/12/1982,1,2,3,4,5,6,7\n12/12/1982,1,2,3,4,5,6,7\n",
          {},
@@ -191,6 +202,79 @@ TEST(HistoryImport, WritesTheResultsFileExactly) {
          "19/11/1994,1,2,3,4,5,6,7\r\n",
          "numbora-import: {H}:4: skipped: the bonus is 99, outside 1..49\n",
          1},
+        {"a refused row of a CR LF file is reported at its own line",
+         "Date,N1,N2,N3,N4,N5,N6,Bonus\r\n"
+         "1994-11-19,1,2,3,4,5,6,7\r\n"
+         "1994-11-26,1,2,3,4,5,6,50\r\n",
+         {},
+         "19/11/1994,1,2,3,4,5,6,7\r\n",
+         "numbora-import: {H}:3: skipped: the bonus is 50, outside 1..49\n",
+         1},
+        {"a title without delimiters leaves the delimiter to the header",
+         "Lotto results\n"
+         "Datum;Zahl 1;Zahl 2;Zahl 3;Zahl 4;Zahl 5;Zahl 6;Zusatzzahl\n"
+         "19.06.1982;1;2;3;4;5;6;7\n",
+         {},
+         "19/6/1982,1,2,3,4,5,6,7\r\n",
+         "",
+         0},
+        {"rows of empty fields, as a spreadsheet leaves them, are blank lines",
+         "Date,N1,N2,N3,N4,N5,N6,Bonus\n"
+         ",,,,,,,\n"
+         "1994-11-19,1,2,3,4,5,6,7\n"
+         ",,,,,,,\n"
+         "  ,  ,\"\",,,,,\n",
+         {},
+         "19/11/1994,1,2,3,4,5,6,7\r\n",
+         "",
+         0},
+        {"rows below the header before the first date are draws' rows",
+         "Date,N1,N2,N3,N4,N5,N6,Bonus\n"
+         "next week,1,2,3,4,5,6,7\n"
+         "Sat 3 Dec,1,2,3,4,5,6,7\n"
+         "1994-11-19,1,2,3,4,5,6,7\n",
+         {},
+         "19/11/1994,1,2,3,4,5,6,7\r\n",
+         "numbora-import: {H}:2: skipped: bad date \"next week\"\n"
+         "numbora-import: {H}:3: skipped: bad date \"Sat 3 Dec\"\n",
+         1},
+        {"a row of six numbers above the header is a draw's row, a title is not",
+         "Lotto draw history\n"
+         "x,1,2,3,4,5,6,7\n"
+         "Date,N1,N2,N3,N4,N5,N6,Bonus\n"
+         "1994-11-19,1,2,3,4,5,6,7\n",
+         {},
+         "19/11/1994,1,2,3,4,5,6,7\r\n",
+         "numbora-import: {H}:2: skipped: bad date \"x\"\n",
+         1},
+        {"without a header, rows before the first date are draws' rows",
+         "1994-11-1x,1,2,3,4,5,6,7\n"
+         "1994-11-19,1,2,3,4,5,6,7\n",
+         {},
+         "19/11/1994,1,2,3,4,5,6,7\r\n",
+         "numbora-import: {H}:1: skipped: no field reads as a date\n",
+         1},
+        {"a row longer than 64 KB, a field read longer than 1 KB; other fields may be long",
+         "Date,N1,N2,N3,N4,N5,N6,Bonus,Raffles\n"
+         "1994-11-19,1,2,3,4,5,6,7,\"" +
+             std::string(3000, 'R') +
+             "\"\n"
+             "1994-11-26,1,2,3,4,5,6,7," +
+             std::string(70000, 'x') +
+             "\n"
+             "1994-12-03,1,2,3,4,5,6,7,\"" +
+             std::string(40000, 'y') + "\n" + std::string(40000, 'y') +
+             "\"\n"
+             "\"1994-12-10" +
+             std::string(1100, ' ') +
+             "\",1,2,3,4,5,6,7\n"
+             "1994-12-17,1,2,3,4,5,6,7\n",
+         {},
+         "19/11/1994,1,2,3,4,5,6,7\r\n17/12/1994,1,2,3,4,5,6,7\r\n",
+         "numbora-import: {H}:3: skipped: the row is longer than 64 KB\n"
+         "numbora-import: {H}:4: skipped: the row is longer than 64 KB\n"
+         "numbora-import: {H}:6: skipped: a field is longer than 1 KB\n",
+         1},
         {"no bonus column",
          "Date,N1,N2,N3,N4,N5,N6\n1994-11-19,1,2,3,4,5,6\n",
          {},
@@ -241,8 +325,37 @@ TEST(HistoryImport, SummarisesTheRun) {
     EXPECT_EQ(run.Status, ImportSomeSkipped);
 }
 
+// Fixes today's date for one test.
+class TFixedToday {
+public:
+    explicit TFixedToday(TDrawDate today)
+        : Previous(TDrawDate::SetTodaySource([today] { return today; })) {}
+    ~TFixedToday() { TDrawDate::SetTodaySource(Previous); }
+    TFixedToday(const TFixedToday&) = delete;
+    TFixedToday& operator=(const TFixedToday&) = delete;
+
+private:
+    TDrawDate::TTodaySource Previous;
+};
+
+TEST(HistoryImport, WarnsOfADrawAfterTodayAndKeepsIt) {
+    const TFixedToday today(TDrawDate(10, 12, 1994));
+    test::TTempDir dir;
+    const std::string history = dir.Write("h.csv", "Date,N1,N2,N3,N4,N5,N6,Bonus\n"
+                                                   "1994-12-03,1,2,3,4,5,6,7\n"
+                                                   "1994-12-10,1,2,3,4,5,6,7\n"
+                                                   "1994-12-17,1,2,3,4,5,6,7\n");
+    const TImportRun run = Import({history, "-o", dir.Path("out.lot")});
+    EXPECT_EQ(run.Status, ImportAllTaken);
+    EXPECT_EQ(run.Err, "numbora-import: " + history +
+                           ":4: warning: the draw of 17/12/1994 is dated after today\n");
+    EXPECT_EQ(dir.Read("out.lot"), "3/12/1994,1,2,3,4,5,6,7\r\n10/12/1994,1,2,3,4,5,6,7\r\n"
+                                   "17/12/1994,1,2,3,4,5,6,7\r\n");
+}
+
 TEST(HistoryImport, StopsAtTheMostDrawsAResultsFileHolds) {
     // 32768 daily draws: the last is one more than Numbora reads from a results file.
+    const TFixedToday today(TDrawDate(1, 1, 2060));
     std::string csv = "Date,N1,N2,N3,N4,N5,N6,Bonus\n";
     const std::chrono::sys_days first = std::chrono::year{1970} / 1 / 1;
     for (int i = 0; i < 32768; ++i) {
@@ -356,6 +469,30 @@ TEST(HistoryImport, ArgumentsAndFilesThatCannotBeUsed) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path("no")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 3)
         << "no temporary file is left behind";
+}
+
+TEST(HistoryImport, NeverWritesOverItsHistory) {
+    test::TTempDir dir;
+    const std::string csv = "1994-12-10,20,21,22,23,24,25,26\n";
+    const std::string history = dir.Write("h.csv", csv);
+    std::filesystem::create_hard_link(history, dir.Path("linked.csv"));
+    std::filesystem::create_symlink(history, dir.Path("pointer.csv"));
+    for (const std::string& output :
+         {history, dir.Path("linked.csv"), dir.Path("pointer.csv"), dir.Path("./h.csv")}) {
+        SCOPED_TRACE(output);
+        for (const std::vector<std::string>& options :
+             {std::vector<std::string>{}, std::vector<std::string>{"--merge"}}) {
+            std::vector<std::string> arguments = {history, "-o", output};
+            arguments.insert(arguments.end(), options.begin(), options.end());
+            const TImportRun run = Import(arguments);
+            EXPECT_EQ(run.Status, ImportNothingWritten);
+            EXPECT_EQ(run.Err, "numbora-import: history " + history + " and -o " + output +
+                                   " are the same file; nothing was written\n");
+            EXPECT_EQ(run.Out, "");
+            EXPECT_EQ(dir.Read("h.csv"), csv);
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Dir()), {}), 3);
 }
 
 TEST(HistoryImport, Help) {
