@@ -84,7 +84,7 @@ TReadSummary TEntries::ReadEntriesFromFile(TWindowHandle owner) {
             if (const char* reason = RefusalReason(numbers, stored)) {
                 return {std::nullopt, reason};
             }
-            return {std::move(entry)};
+            return {entry};
         });
     Items->Assign(read.Take());
     return summary;

@@ -12,8 +12,8 @@
 
 namespace numbora {
 
-// `KeyOf` gives every record that can be stored a number of its own, small enough for a
-// bit each (the keys of the records of one file lie close together).
+// `KeyOf` gives every record that can be stored a number of its own, at most a few million,
+// so that a bit each costs little.
 template <typename T, size_t (*KeyOf)(const T&)> class TReadRecords {
 public:
     void Reserve(size_t count) { Items.reserve(count); }

@@ -71,7 +71,7 @@ TReadSummary TResults::ReadResultsFromFile(TWindowHandle owner) {
                     RefusalReason(TMode::MustBeNew, result.GetDate(), numbers, stored)) {
                 return {std::nullopt, reason};
             }
-            return {std::move(result)};
+            return {result};
         });
     Items->Assign(read.Take());
     return summary;
