@@ -6,10 +6,6 @@
 
 namespace numbora {
 
-TEntry::TEntry(const TEntryNumbers& numbers) : Numbers(numbers) {
-    SortSix(Numbers.data());
-}
-
 void TEntry::Write(std::string& out) const {
     for (size_t i = 0; i < Numbers.size(); ++i) {
         if (i > 0) {

@@ -3,6 +3,8 @@
 // One regular entry: six numbers kept ascending. Entries equal and order by their numbers,
 // position by position.
 
+#include "records/record_text.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,7 +17,7 @@ using TEntryNumbers = std::array<int16_t, 6>;
 class TEntry {
 public:
     // Copies the numbers and sorts them: 6,5,4,3,2,1 and 1,2,3,4,5,6 make the same entry.
-    explicit TEntry(const TEntryNumbers& numbers);
+    explicit TEntry(const TEntryNumbers& numbers) : Numbers(numbers) { SortSix(Numbers.data()); }
 
     const TEntryNumbers& GetNumbers() const { return Numbers; }
     // Appends the entry's line of the entries file, CR LF included.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,25 @@ public:
             std::sort(Items.begin(), Items.end());
         }
         return std::move(Items);
+    }
+    // The same where the keys ascend with the records: their keys, each with its record's
+    // place, are sorted as plain numbers (a collection holds fewer than 65,536 records).
+    std::vector<T> TakeByKeys() {
+        if (InOrder) {
+            return std::move(Items);
+        }
+        std::vector<uint64_t> order(Items.size());
+        for (size_t i = 0; i < Items.size(); ++i) {
+            order[i] = static_cast<uint64_t>(KeyOf(Items[i])) << 16 | i;
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<T> sorted;
+        sorted.reserve(Items.size());
+        for (uint64_t place : order) {
+            sorted.push_back(Items[place & 0xFFFF]);
+        }
+        Items.clear();
+        return sorted;
     }
 
 private:

@@ -119,12 +119,14 @@ inline bool ReadPlainChar(const char*& at, const char* end, char expected) {
 // Sorts six numbers ascending with a fixed network of twelve compare-and-swap steps, which
 // does the same work for any order and so never waits on a guess of the processor.
 inline void SortSix(int16_t* numbers) {
-    int16_t a = numbers[0], b = numbers[1], c = numbers[2];
-    int16_t d = numbers[3], e = numbers[4], f = numbers[5];
-    auto step = [](int16_t& low, int16_t& high) {
-        const int16_t smaller = std::min(low, high);
-        high = std::max(low, high);
-        low = smaller;
+    int a = numbers[0], b = numbers[1], c = numbers[2];
+    int d = numbers[3], e = numbers[4], f = numbers[5];
+    // Both sides computed, then chosen: no jump for the processor to guess.
+    auto step = [](int& low, int& high) {
+        const int less = -static_cast<int>(high < low);
+        const int difference = (low ^ high) & less;
+        low ^= difference;
+        high ^= difference;
     };
     step(b, c);
     step(a, c);
@@ -138,12 +140,12 @@ inline void SortSix(int16_t* numbers) {
     step(c, e);
     step(b, d);
     step(c, d);
-    numbers[0] = a;
-    numbers[1] = b;
-    numbers[2] = c;
-    numbers[3] = d;
-    numbers[4] = e;
-    numbers[5] = f;
+    numbers[0] = static_cast<int16_t>(a);
+    numbers[1] = static_cast<int16_t>(b);
+    numbers[2] = static_cast<int16_t>(c);
+    numbers[3] = static_cast<int16_t>(d);
+    numbers[4] = static_cast<int16_t>(e);
+    numbers[5] = static_cast<int16_t>(f);
 }
 
 // The reason why a list of numbers cannot be stored, checked in the order given: a number

@@ -6,12 +6,6 @@
 
 namespace numbora {
 
-TResult::TResult(const TDrawDate& date, const TResultNumbers& numbers) : Date(date) {
-    std::copy_n(numbers.begin(), Numbers.size(), Numbers.begin());
-    SortSix(Numbers.data());
-    Bonus = numbers[6];
-}
-
 TResultNumbers TResult::GetNumbers() const {
     TResultNumbers numbers{};
     std::copy(Numbers.begin(), Numbers.end(), numbers.begin());

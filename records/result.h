@@ -4,7 +4,9 @@
 // with the six. Results equal and order by their dates alone.
 
 #include "records/draw_date.h"
+#include "records/record_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -20,7 +22,10 @@ public:
     // A search key for lookups by date: numbers and bonus 0.
     explicit TResult(const TDrawDate& date) : Date(date) {}
     explicit TResult(std::string_view dateText) : Date(dateText) {}
-    TResult(const TDrawDate& date, const TResultNumbers& numbers);
+    TResult(const TDrawDate& date, const TResultNumbers& numbers) : Date(date), Bonus(numbers[6]) {
+        std::copy_n(numbers.begin(), Numbers.size(), Numbers.begin());
+        SortSix(Numbers.data());
+    }
     TResult(std::string_view dateText, const TResultNumbers& numbers)
         : TResult(TDrawDate(dateText), numbers) {}
 

@@ -73,7 +73,7 @@ TReadSummary TResults::ReadResultsFromFile(TWindowHandle owner) {
             }
             return {result};
         });
-    Items->Assign(read.Take());
+    Items->Assign(read.TakeByKeys());
     return summary;
 }
 
