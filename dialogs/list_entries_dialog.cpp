@@ -3,26 +3,13 @@
 #include "dialogs/input_dialogs.h"
 #include "dialogs/list_lines.h"
 #include "platform/qt_message_boxes.h"
-#include "platform/resource_ids.h"
 #include "records/entries.h"
-
-#include <QListWidget>
-#include <QPushButton>
-#include <QStringList>
 
 namespace numbora {
 
 TListEntriesDialog::TListEntriesDialog(QWidget* parent, TEntries* entries, int16_t inputMode)
-    : TDialogPlus(parent, DialogListEntries), Entries(entries), InputMode(inputMode),
-      List(ControlAs<QListWidget>(ControlEntriesList)),
-      DeleteButton(ControlAs<QPushButton>(ControlListDelete)),
-      ModifyButton(ControlAs<QPushButton>(ControlListModify)) {
-    if (List != nullptr) {
-        // Every line has the same height: the view lays out thousands of lines at once.
-        List->setUniformItemSizes(true);
-        connect(List, &QListWidget::itemDoubleClicked, this, [this] { CmModify(); });
-    }
-}
+    : TListDialog(parent, DialogListEntries, ControlEntriesList), Entries(entries),
+      InputMode(inputMode) {}
 
 TListEntriesDialog::~TListEntriesDialog() = default;
 
@@ -34,78 +21,29 @@ QString TListEntriesDialog::EntryLine(const TEntryNumbers& numbers) {
     return line;
 }
 
-void TListEntriesDialog::SetupWindow() {
-    TDialogPlus::SetupWindow();
-    if (Entries == nullptr || List == nullptr || DeleteButton == nullptr ||
-        ModifyButton == nullptr) {
-        CloseWindow(IdCancel);
-        return;
-    }
-    setWindowTitle(ListCaption(Entries->GetName(false)));
-    FillList();
+bool TListEntriesDialog::HasCollection() const {
+    return Entries != nullptr;
 }
 
-void TListEntriesDialog::Command(int id) {
-    switch (id) {
-    case ControlListAdd:
-        CmAdd();
-        break;
-    case ControlListModify:
-        CmModify();
-        break;
-    case ControlListDelete:
-        CmDelete();
-        break;
-    case ControlListDone:
-    case IdCancel:
-        CloseWindow(IdCancel);
-        break;
-    default:
-        TDialogPlus::Command(id);
-        break;
-    }
+std::string TListEntriesDialog::CollectionName() const {
+    return Entries->GetName(false);
 }
 
-int TListEntriesDialog::RunEntryDialog(int index) {
+int TListEntriesDialog::RecordCount() const {
+    return Entries->GetCount();
+}
+
+QString TListEntriesDialog::LineAt(int position) const {
+    TEntryNumbers numbers{};
+    return Entries->GetEntry(position, numbers) ? EntryLine(numbers) : QString();
+}
+
+int TListEntriesDialog::RunInputDialog(int index) {
     return RunEntryInputDialog(this, InputMode, Entries, index);
 }
 
-void TListEntriesDialog::CmAdd() {
-    if (RunEntryDialog(-1) == IdOk) {
-        FillList();
-    }
-}
-
-void TListEntriesDialog::CmModify() {
-    const int position = SelectedPosition();
-    if (position >= 0 && RunEntryDialog(position) == IdOk) {
-        FillList();
-    }
-}
-
-void TListEntriesDialog::CmDelete() {
-    const int position = SelectedPosition();
-    if (position >= 0 && Entries->DeleteEntry(WindowHandle(this), position)) {
-        FillList();
-    }
-}
-
-void TListEntriesDialog::FillList() {
-    const int count = Entries->GetCount();
-    QStringList lines;
-    lines.reserve(count);
-    TEntryNumbers numbers{};
-    for (int position = 0; position < count; ++position) {
-        Entries->GetEntry(position, numbers);
-        lines.append(EntryLine(numbers));
-    }
-    ShowListLines(*List, lines);
-    DeleteButton->setEnabled(count > 0);
-    ModifyButton->setEnabled(count > 0);
-}
-
-int TListEntriesDialog::SelectedPosition() const {
-    return SelectedListPosition(*List);
+bool TListEntriesDialog::DeleteAt(int position) {
+    return Entries->DeleteEntry(WindowHandle(this), position);
 }
 
 } // namespace numbora

@@ -1,8 +1,6 @@
 #include "dialogs/list_lines.h"
 
 #include <QFile>
-#include <QListWidget>
-#include <QStringList>
 
 namespace numbora {
 
@@ -23,20 +21,6 @@ void AppendListNumber(QString& line, int16_t number, bool first, QLatin1String o
         line += QLatin1String("  ");
     }
     line += digits;
-}
-
-void ShowListLines(QListWidget& list, const QStringList& lines) {
-    list.clear();
-    list.addItems(lines);
-    if (!lines.isEmpty()) {
-        list.setCurrentRow(static_cast<int>(lines.size()) - 1);
-        list.scrollToBottom();
-    }
-}
-
-int SelectedListPosition(const QListWidget& list) {
-    const QListWidgetItem* item = list.currentItem();
-    return item != nullptr && item->isSelected() ? list.row(item) : -1;
 }
 
 } // namespace numbora

@@ -1,14 +1,11 @@
 #pragma once
 
-// What the results list and the entries list share: their buttons, the caption with the
-// collection's file name, the lines' numbers in columns, and the list refilled in one go.
+// What the lines and captions of the results list and the entries list share: their
+// buttons, the caption with the collection's file name, and the lines' numbers in columns.
 
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <string>
-
-class QListWidget;
 
 namespace numbora {
 
@@ -26,12 +23,5 @@ QString ListCaption(const std::string& name);
 // one digit after two blanks, which are about as wide as a digit in the dialog font, so the
 // digits line up in columns.
 void AppendListNumber(QString& line, int16_t number, bool first, QLatin1String opening = {});
-
-// Refills the list with `lines` in one go (thousands of lines show without a pause), the
-// last line selected and in view.
-void ShowListLines(QListWidget& list, const QStringList& lines);
-
-// The selected line's position, or -1.
-int SelectedListPosition(const QListWidget& list);
 
 } // namespace numbora

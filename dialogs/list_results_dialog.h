@@ -6,15 +6,14 @@
 // It ends with 1 when the results changed during its run, however it is closed, so that
 // the caller recalculates; with 2 otherwise.
 
+#include "dialogs/list_dialog.h"
 #include "dialogs/list_lines.h"
 #include "records/result.h"
-#include "widgets/dialog_plus.h"
 
 #include <QString>
 #include <cstdint>
 #include <string>
 
-class QListWidget;
 class QPushButton;
 
 namespace numbora {
@@ -25,7 +24,7 @@ class TResults;
 inline constexpr int DialogListResults = 17000;
 inline constexpr int ControlResultsList = 17001;
 
-class TListResultsDialog : public TDialogPlus {
+class TListResultsDialog : public TListDialog {
     Q_OBJECT
 
 public:
@@ -40,32 +39,24 @@ public:
     static QString ResultLine(const std::string& dateText, const TResultNumbers& numbers);
 
 protected:
-    // Without the results or the list's controls the dialog ends at once with 2.
-    void SetupWindow() override;
+    bool HasCollection() const override;
+    std::string CollectionName() const override;
+    int RecordCount() const override;
+    QString LineAt(int position) const override;
+    int RunInputDialog(int index) override;
+    bool DeleteAt(int position) override;
+    void NoteChange() override { Changed = true; }
+    void EnableOwnButtons(int count) override;
+    void CmDone() override;
     void Command(int id) override;
-    // The result input dialog of the input mode for adding (-1) or for the result at that
-    // position; its end code.
-    virtual int RunResultDialog(int index);
 
 private:
-    void CmAdd();
-    void CmModify();
-    void CmDelete();
     void CmCheck();
-    // Done, Escape and the close button.
-    void CmDone();
-    // Refills the list in one go, selects the last line and sets the buttons.
-    void FillList();
-    // The selected line's position, or -1.
-    int SelectedPosition() const;
 
     TResults* Results;
     int16_t InputMode;
     bool Changed = false;
     TEntries* Entries;
-    QListWidget* List = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* ModifyButton = nullptr;
     QPushButton* CheckButton = nullptr;
 };
 

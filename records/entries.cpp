@@ -1,33 +1,48 @@
 #include "records/entries.h"
 
 #include "platform/core/text_helpers.h"
+#include "records/read_records.h"
 #include "records/record_text.h"
 #include "records/results.h"
 
+#include <array>
 #include <new>
-#include <unordered_set>
-#include <vector>
+#include <optional>
 
 namespace numbora {
 namespace {
 
-constexpr const char* LoadCaption = "Numbora - Load Entries";
-constexpr const char* InvalidCaption = "Numbora - Invalid Entry";
+const TRecordFileTexts EntriesTexts = {"Unable to write regular entries file ",
+                                       "Numbora - Regular Entries",
+                                       "untitled.ent",
+                                       "Unable to open regular entries file ",
+                                       TIcon::Exclamation,
+                                       "Numbora - Load Entries",
+                                       "Not enough memory to load regular entries.",
+                                       "regular entries file",
+                                       "entries",
+                                       "Numbora - Invalid Entry",
+                                       "This entry ignored.",
+                                       "Numbora - No Entries"};
 
-const TRecordFileTexts EntriesTexts = {
-    "Unable to write regular entries file ",      "Numbora - Regular Entries", "untitled.ent",
-    "Unable to open regular entries file ",       TIcon::Exclamation,          LoadCaption,
-    "Not enough memory to load regular entries.", "regular entries file"};
-
-// A key that tells apart any two entries whose numbers are all 1 to 49 (sorted); other
-// entries are never stored, so they need none.
-std::optional<uint64_t> EntryKey(const TEntry& entry) {
-    uint64_t key = 0;
-    for (int16_t number : entry.GetNumbers()) {
-        if (number < 1 || number > 49) {
-            return std::nullopt;
+// Binomial(n, k) for n up to 49 and k up to 6.
+constexpr auto Binomials = [] {
+    std::array<std::array<size_t, 7>, 50> table{};
+    for (size_t n = 0; n < table.size(); ++n) {
+        table[n][0] = 1;
+        for (size_t k = 1; k < table[n].size() && k <= n; ++k) {
+            table[n][k] = table[n - 1][k - 1] + (k < n ? table[n - 1][k] : 0);
         }
-        key = key << 6 | static_cast<uint64_t>(number);
+    }
+    return table;
+}();
+
+// The place of a storable entry (six different numbers from 1 to 49, ascending) among all
+// of them, from 0 to 13,983,815.
+size_t EntryKey(const TEntry& entry) {
+    size_t key = 0;
+    for (size_t i = 0; i < entry.GetNumbers().size(); ++i) {
+        key += Binomials[static_cast<size_t>(entry.GetNumbers()[i] - 1)][i + 1];
     }
     return key;
 }
@@ -49,70 +64,30 @@ TEntries::TEntries(TWindowHandle owner, const char* fileName, const char* waveFi
     ReadEntriesFromFile(owner);
 }
 
-void TEntries::ReadEntriesFromFile(TWindowHandle owner) {
+TReadSummary TEntries::ReadEntriesFromFile(TWindowHandle owner) {
     Changed = false;
     if (!Items || !FileName) {
-        return;
+        return {};
     }
     Items->Clear();
-    std::string content;
-    if (!ReadFileText(owner, content)) {
-        return;
-    }
-    // Checked in file order against the entries accepted before, ordered once at the end.
-    std::vector<TEntry> accepted;
-    int64_t refused = 0;
-    bool outOfMemory = false;
-    try {
-        std::unordered_set<uint64_t> keys;
-        ForEachLine(content, [&](std::string_view text, int64_t line) {
-            if (text.empty() || IsComment(text)) {
-                return true;
-            }
-            std::string_view fields[6];
-            size_t count = SplitFields(text, fields, 6);
+    // Checked in file order against the entries accepted before, ordered once at the end
+    // when they were not in order already.
+    TReadRecords<TEntry, EntryKey> read;
+    const TReadSummary summary =
+        ReadRecords(owner, read, [&read](std::string_view text) -> TLineRecord<TEntry> {
             TEntryNumbers numbers{};
-            for (size_t i = 0; i < count; ++i) {
-                numbers[i] = ReadNumberField(fields[i]);
-            }
+            TEntry::ReadLine(text, numbers);
             TEntry entry(numbers);
-            std::optional<uint64_t> key = EntryKey(entry);
-            if (const char* reason = RefusalReason(numbers, key && keys.contains(*key))) {
-                ReadIncomplete = true;
-                if (++refused <= ShownRefusals) {
-                    ShowRefusal(owner, reason, line);
-                }
-                return true;
+            // Only six different numbers from 1 to 49 can be stored: others need no lookup.
+            const bool stored =
+                NumbersProblem(numbers.data(), numbers.size()) == nullptr && read.Contains(entry);
+            if (const char* reason = RefusalReason(numbers, stored)) {
+                return {std::nullopt, reason};
             }
-            if (accepted.size() == static_cast<size_t>(MaxRecords)) {
-                ReadIncomplete = true;
-                MessageBeep(TIcon::Exclamation);
-                MessageBox(owner,
-                           FileTitle.value_or("") + " holds more than " +
-                               std::to_string(MaxRecords) + " entries.\nLine " +
-                               std::to_string(line) + " and the lines after it were ignored.",
-                           LoadCaption, TIcon::Exclamation, TButtons::Ok);
-                return false;
-            }
-            accepted.push_back(entry);
-            keys.insert(*key);
-            return true;
+            return {entry};
         });
-    } catch (const std::bad_alloc&) {
-        // The entries read so far stay; the program goes on.
-        outOfMemory = true;
-        ReadIncomplete = true;
-        MessageBeep(TIcon::Stop);
-        MessageBox(owner, "Not enough memory to load regular entries.", LoadCaption, TIcon::Stop,
-                   TButtons::Ok);
-    }
-    ReportMoreRefusals(owner, refused, InvalidCaption);
-    Items->Assign(std::move(accepted));
-    if (Items->IsEmpty() && !outOfMemory) {
-        MessageBeep(TIcon::Exclamation);
-        MessageBox(owner, FileTitle.value_or("") + " does not contain any valid entries.",
-                   "Numbora - No Entries", TIcon::Exclamation, TButtons::Ok);
-    }
+    Items->Assign(read.Take());
+    return summary;
 }
 
 int16_t TEntries::GetCount() const {
@@ -135,12 +110,6 @@ bool TEntries::HasEntry(const TEntryNumbers& numbers) const {
 const char* TEntries::RefusalReason(const TEntryNumbers& numbers, bool stored) {
     return stored ? "An entry already exists for these numbers"
                   : NumbersProblem(numbers.data(), numbers.size());
-}
-
-void TEntries::ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const {
-    MessageBeep(TIcon::Exclamation);
-    MessageBox(owner, RefusalText(reason, line, FileName.value_or(""), "This entry ignored."),
-               InvalidCaption, TIcon::Exclamation, TButtons::Ok);
 }
 
 bool TEntries::ValidateEntry(TWindowHandle owner, int64_t line, const TEntryNumbers& numbers,

@@ -27,8 +27,9 @@ public:
     TEntries(TWindowHandle owner, const char* fileName, const char* waveFileName, bool autoSave);
 
     bool IsValid() const { return Items != nullptr; }
-    // Empties the collection and loads its file again (nothing without a file name).
-    void ReadEntriesFromFile(TWindowHandle owner);
+    // Empties the collection and loads its file again (nothing without a file name); what
+    // the reading came to.
+    TReadSummary ReadEntriesFromFile(TWindowHandle owner);
 
     int16_t GetCount() const;
     // Position 0 is the first in order. Out of range: false and six zeros.
@@ -67,8 +68,6 @@ private:
                        bool stored) const;
     // Why an entry cannot be stored, or null; `stored` tells whether an equal one is.
     static const char* RefusalReason(const TEntryNumbers& numbers, bool stored);
-    // `line` is 0 when the entry does not come from the file.
-    void ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const;
 
     std::optional<std::string> WaveFileName;
     std::unique_ptr<TSortedArray<TEntry>> Items;

@@ -161,11 +161,15 @@ TReadOutcome ReadBoundedFile(const std::string& path, size_t maxBytes, std::stri
     // /proc do) from one that fits.
     const size_t limit = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
     try {
-        content.reserve(static_cast<size_t>(reported));
-        char buffer[65536];
-        while (content.size() < limit) {
-            size_t want = std::min(sizeof buffer, limit - content.size());
-            ssize_t got = ::read(fd, buffer, want);
+        // Read straight into the string: room for the reported size and the byte that tells
+        // a file that grew, more (doubling, up to the bound) only for one that did.
+        size_t filled = 0;
+        content.resize(std::min(limit, static_cast<size_t>(reported) + 1));
+        while (filled < limit) {
+            if (filled == content.size()) {
+                content.resize(std::min(limit, std::max<size_t>(2 * filled, 65536)));
+            }
+            ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
             if (got < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -178,8 +182,9 @@ TReadOutcome ReadBoundedFile(const std::string& path, size_t maxBytes, std::stri
             if (got == 0) {
                 break;
             }
-            content.append(buffer, static_cast<size_t>(got));
+            filled += static_cast<size_t>(got);
         }
+        content.resize(filled);
     } catch (const std::bad_alloc&) {
         content.clear();
         content.shrink_to_fit();

@@ -109,18 +109,57 @@ bool TRecordFile::ReadFileText(TWindowHandle owner, std::string& text) {
     return true;
 }
 
-void TRecordFile::ReportMoreRefusals(TWindowHandle owner, int64_t refused,
-                                     const char* caption) const {
-    if (refused <= ShownRefusals) {
-        return;
+void TRecordFile::ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const {
+    MessageBeep(TIcon::Exclamation);
+    MessageBox(owner, RefusalText(reason, line, FileName.value_or(""), Texts.Ignored),
+               Texts.InvalidCaption, TIcon::Exclamation, TButtons::Ok);
+}
+
+void TRecordFile::NoteRefusal(TWindowHandle owner, TReadSummary& summary, const char* reason,
+                              int64_t line) {
+    ReadIncomplete = true;
+    if (++summary.Refused <= ShownRefusals) {
+        ShowRefusal(owner, reason, line);
     }
-    const int64_t more = refused - ShownRefusals;
+}
+
+void TRecordFile::NoteTruncation(TWindowHandle owner, TReadSummary& summary, int64_t line) {
+    summary.Truncated = true;
+    ReadIncomplete = true;
     MessageBeep(TIcon::Exclamation);
     MessageBox(owner,
-               std::to_string(more) + (more == 1 ? " more refused line" : " more refused lines") +
-                   " in file " + FileName.value_or("") + (more == 1 ? " was" : " were") +
-                   " ignored.",
-               caption, TIcon::Exclamation, TButtons::Ok);
+               FileTitle.value_or("") + " holds more than " + std::to_string(MaxRecords) + " " +
+                   Texts.Records + ".\nLine " + std::to_string(line) +
+                   " and the lines after it were ignored.",
+               Texts.LoadCaption, TIcon::Exclamation, TButtons::Ok);
+}
+
+void TRecordFile::NoteOutOfMemory(TWindowHandle owner, TReadSummary& summary) {
+    // The records read so far stay and the program goes on: ending it here would lose the
+    // unsaved work of the other collection.
+    summary.OutOfMemory = true;
+    ReadIncomplete = true;
+    MessageBeep(TIcon::Stop);
+    MessageBox(owner, Texts.LoadMemory, Texts.LoadCaption, TIcon::Stop, TButtons::Ok);
+}
+
+void TRecordFile::EndReading(TWindowHandle owner, TReadSummary& summary, bool empty) {
+    if (summary.Refused > ShownRefusals) {
+        const int64_t more = summary.Refused - ShownRefusals;
+        MessageBeep(TIcon::Exclamation);
+        MessageBox(owner,
+                   std::to_string(more) +
+                       (more == 1 ? " more refused line" : " more refused lines") + " in file " +
+                       FileName.value_or("") + (more == 1 ? " was" : " were") + " ignored.",
+                   Texts.InvalidCaption, TIcon::Exclamation, TButtons::Ok);
+    }
+    if (empty && !summary.OutOfMemory) {
+        MessageBeep(TIcon::Exclamation);
+        MessageBox(owner,
+                   FileTitle.value_or("") + " does not contain any valid " + Texts.Records + ".",
+                   Texts.NoneCaption, TIcon::Exclamation, TButtons::Ok);
+    }
+    ReadSummary = summary;
 }
 
 bool TRecordFile::SaveAs(TWindowHandle owner, const char* path) {

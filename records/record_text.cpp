@@ -141,15 +141,17 @@ void AppendNumber(std::string& out, int value) {
 }
 
 const char* NumbersProblem(const int16_t* numbers, size_t count) {
+    // The numbers before the one checked are all from 1 to 49: a bit each tells them.
+    uint64_t before = 0;
     for (size_t i = 0; i < count; ++i) {
         if (numbers[i] < 1 || numbers[i] > 49) {
             return "Invalid or missing number";
         }
-        for (size_t j = 0; j < i; ++j) {
-            if (numbers[j] == numbers[i]) {
-                return "Duplicate number";
-            }
+        const uint64_t bit = uint64_t{1} << numbers[i];
+        if ((before & bit) != 0) {
+            return "Duplicate number";
         }
+        before |= bit;
     }
     return nullptr;
 }

@@ -1,34 +1,35 @@
 #include "records/results.h"
 
 #include "records/file_io.h"
+#include "records/read_records.h"
 #include "records/record_text.h"
 
 #include <new>
-#include <unordered_set>
-#include <vector>
+#include <optional>
 
 namespace numbora {
 namespace {
-
-constexpr const char* LoadCaption = "Numbora - Load Lottery Results";
 
 const TRecordFileTexts ResultsTexts = {"Unable to write lottery results file ",
                                        "Numbora - Lottery Results",
                                        "untitled.lot",
                                        "Unable to open lottery results file ",
                                        TIcon::Stop,
-                                       LoadCaption,
+                                       "Numbora - Load Lottery Results",
                                        "Not enough memory to load previous results.",
-                                       "lottery results file"};
-constexpr const char* InvalidCaption = "Numbora - Invalid Result";
+                                       "lottery results file",
+                                       "results",
+                                       "Numbora - Invalid Result",
+                                       "This result ignored.",
+                                       "Numbora - No Results"};
 constexpr const char* FirstDrawText = "19/11/1994";
 constexpr int Saturday = 7;
 
-// A key that tells any two dates apart, valid or not.
-uint32_t DateKey(const TDrawDate& date) {
-    return static_cast<uint32_t>(static_cast<uint16_t>(date.Year)) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(date.Month)) << 8 |
-           static_cast<uint8_t>(date.Day);
+// A number of its own for every valid date, small for the dates of one file.
+size_t DateKey(const TResult& result) {
+    const TDrawDate& date = result.GetDate();
+    return (static_cast<size_t>(date.Year - 1970) * 12 + static_cast<size_t>(date.Month - 1)) * 31 +
+           static_cast<size_t>(date.Day - 1);
 }
 
 } // namespace
@@ -46,76 +47,34 @@ TResults::TResults(TWindowHandle owner, const char* fileName, bool autoSave)
     ReadResultsFromFile(owner);
 }
 
-void TResults::ReadResultsFromFile(TWindowHandle owner) {
+TReadSummary TResults::ReadResultsFromFile(TWindowHandle owner) {
     Changed = false;
     if (!Items || !FileName) {
-        return;
+        return {};
     }
     Items->Clear();
-    std::string content;
-    if (!ReadFileText(owner, content)) {
-        return;
-    }
     // Each line is checked against the dates accepted before it, in file order, so the
     // messages come in line order and the first of two equal dates stays; the results are
-    // put in date order once at the end.
-    std::vector<TResult> accepted;
-    int64_t refused = 0;
-    bool outOfMemory = false;
-    try {
-        std::unordered_set<uint32_t> dates;
-        ForEachLine(content, [&](std::string_view text, int64_t line) {
-            if (text.empty() || IsComment(text)) {
-                return true;
-            }
-            std::string_view fields[8];
-            size_t count = SplitFields(text, fields, 8);
-            if (count == 0) {
-                return true;
-            }
-            TDrawDate date(fields[0]);
+    // put in date order once at the end, when they were not in it already.
+    TReadRecords<TResult, DateKey> read;
+    const TReadSummary summary =
+        ReadRecords(owner, read, [&read](std::string_view text) -> TLineRecord<TResult> {
+            TDrawDate date = TDrawDate::Unset();
             TResultNumbers numbers{};
-            for (size_t i = 1; i < count; ++i) {
-                numbers[i - 1] = ReadNumberField(fields[i]);
+            if (!TResult::ReadLine(text, date, numbers)) {
+                return {};
             }
-            const bool stored = dates.contains(DateKey(date));
-            if (const char* reason = RefusalReason(TMode::MustBeNew, date, numbers, stored)) {
-                ReadIncomplete = true;
-                if (++refused <= ShownRefusals) {
-                    ShowRefusal(owner, reason, line);
-                }
-                return true;
+            TResult result(date, numbers);
+            // Only a valid date can be stored: an invalid one needs no lookup.
+            const bool stored = result.GetDate().IsValid() && read.Contains(result);
+            if (const char* reason =
+                    RefusalReason(TMode::MustBeNew, result.GetDate(), numbers, stored)) {
+                return {std::nullopt, reason};
             }
-            if (accepted.size() == static_cast<size_t>(MaxRecords)) {
-                ReadIncomplete = true;
-                MessageBeep(TIcon::Exclamation);
-                MessageBox(owner,
-                           FileTitle.value_or("") + " holds more than " +
-                               std::to_string(MaxRecords) + " results.\nLine " +
-                               std::to_string(line) + " and the lines after it were ignored.",
-                           LoadCaption, TIcon::Exclamation, TButtons::Ok);
-                return false;
-            }
-            accepted.emplace_back(date, numbers);
-            dates.insert(DateKey(date));
-            return true;
+            return {result};
         });
-    } catch (const std::bad_alloc&) {
-        // The results read so far stay and the program goes on: ending it here would lose
-        // the unsaved work of the other collection.
-        outOfMemory = true;
-        ReadIncomplete = true;
-        MessageBeep(TIcon::Stop);
-        MessageBox(owner, "Not enough memory to load previous results.", LoadCaption, TIcon::Stop,
-                   TButtons::Ok);
-    }
-    ReportMoreRefusals(owner, refused, InvalidCaption);
-    Items->Assign(std::move(accepted));
-    if (Items->IsEmpty() && !outOfMemory) {
-        MessageBeep(TIcon::Exclamation);
-        MessageBox(owner, FileTitle.value_or("") + " does not contain any valid results.",
-                   "Numbora - No Results", TIcon::Exclamation, TButtons::Ok);
-    }
+    Items->Assign(read.TakeByKeys());
+    return summary;
 }
 
 int16_t TResults::GetCount() const {
@@ -167,12 +126,6 @@ const char* TResults::RefusalReason(TMode mode, const TDrawDate& date,
         return "Invalid date";
     }
     return NumbersProblem(numbers.data(), numbers.size());
-}
-
-void TResults::ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const {
-    MessageBeep(TIcon::Exclamation);
-    MessageBox(owner, RefusalText(reason, line, FileName.value_or(""), "This result ignored."),
-               InvalidCaption, TIcon::Exclamation, TButtons::Ok);
 }
 
 bool TResults::ValidateResult(TWindowHandle owner, TMode mode, int64_t line, const TDrawDate& date,

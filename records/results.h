@@ -22,8 +22,9 @@ public:
     TResults(TWindowHandle owner, const char* fileName, bool autoSave);
 
     bool IsValid() const { return Items != nullptr; }
-    // Empties the collection and loads its file again (nothing without a file name).
-    void ReadResultsFromFile(TWindowHandle owner);
+    // Empties the collection and loads its file again (nothing without a file name); what
+    // the reading came to.
+    TReadSummary ReadResultsFromFile(TWindowHandle owner);
 
     int16_t GetCount() const;
     // Position 0 is the oldest. Out of range: false, an empty text and seven zeros.
@@ -54,8 +55,6 @@ private:
     // is stored.
     static const char* RefusalReason(TMode mode, const TDrawDate& date,
                                      const TResultNumbers& numbers, bool stored);
-    // `line` is 0 when the result does not come from the file.
-    void ShowRefusal(TWindowHandle owner, const char* reason, int64_t line) const;
     bool ValidateResult(TWindowHandle owner, TMode mode, int64_t line, const TDrawDate& date,
                         const TResultNumbers& numbers, bool askAboutDate, bool stored) const;
     static bool ConfirmDate(TWindowHandle owner, const char* question, const TDrawDate& date);

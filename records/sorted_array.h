@@ -46,7 +46,9 @@ public:
 
     // Takes items in any order and orders them once, keeping equal items in the order given.
     void Assign(std::vector<T> items) {
-        std::stable_sort(items.begin(), items.end());
+        if (!std::is_sorted(items.begin(), items.end())) {
+            std::stable_sort(items.begin(), items.end());
+        }
         Items = std::move(items);
     }
 

@@ -379,10 +379,8 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     std::error_code existsError;
     const bool mergeExisting = parsed.Merge && std::filesystem::exists(output, existsError);
     TResults results(nullptr, mergeExisting ? output.c_str() : nullptr, false);
-    const bool readCleanly =
-        std::all_of(boxes.Captions().begin(), boxes.Captions().end(),
-                    [](const std::string& caption) { return caption == "Numbora - No Results"; });
-    if (!results.IsValid() || !readCleanly) {
+    // An empty file merges as well as none; a line left out of it would be lost.
+    if (!results.IsValid() || !results.GetReadSummary().InFull()) {
         err << Program << ": " << output
             << " cannot be merged into as it is: mend it in Numbora, or import without --merge;"
                " nothing written\n";

@@ -93,7 +93,12 @@ void BM_OpenResultsList(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_OpenResultsList)->Arg(1000)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenResultsList)
+    ->Arg(1000)
+    ->Arg(3621)
+    ->Arg(10000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OpenEntriesList(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the list dialog tests share: collections on real files in a temporary directory,
-// scripted message boxes, a recording winning entries dialog, and a modal run driven from
-// inside.
+// scripted message boxes, a recording winning entries dialog, a modal run driven from
+// inside, and either list with its input dialog replaced.
 
+#include "platform/resource_ids.h"
 #include "records/entries.h"
 #include "records/results.h"
 #include "records/winning_entries.h"
@@ -11,11 +12,13 @@
 #include "tests/support/modal_driver.h"
 #include "tests/support/scripted_message_boxes.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,6 +26,25 @@
 #include <vector>
 
 namespace numbora::test {
+
+// A list dialog with its input dialog replaced: `Input` gets the index it was opened with and
+// gives the end code (2 when unset).
+template <class TDialog> class TTestList : public TDialog {
+public:
+    using TDialog::List;
+    using TDialog::TDialog;
+
+    std::function<int(int)> Input;
+    std::vector<int> Opened;
+
+    QWidget* Button(int id) const { return this->Control(id); }
+
+protected:
+    int RunInputDialog(int index) override {
+        Opened.push_back(index);
+        return Input ? Input(index) : IdCancel;
+    }
+};
 
 class TListDialogTest : public testing::Test {
 protected:
@@ -55,26 +77,48 @@ protected:
         return RunModal(dialog, std::move(steps));
     }
 
-    static QStringList Lines(const QListWidget* list) {
+    static int Count(const QListView* list) { return list->model()->rowCount(); }
+    static QString Line(const QListView* list, int row) {
+        return list->model()->index(row, 0).data().toString();
+    }
+    static QStringList Lines(const QListView* list) {
         QStringList lines;
-        for (int row = 0; row < list->count(); ++row) {
-            lines.append(list->item(row)->text());
+        for (int row = 0; row < Count(list); ++row) {
+            lines.append(Line(list, row));
         }
         return lines;
     }
     // The selected rows (the designed list selects one line at most).
-    static std::vector<int> Selected(const QListWidget* list) {
+    static std::vector<int> Selected(const QListView* list) {
         std::vector<int> rows;
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->isSelected()) {
+        for (int row = 0; row < Count(list); ++row) {
+            if (list->selectionModel()->isSelected(list->model()->index(row, 0))) {
                 rows.push_back(row);
             }
         }
         return rows;
     }
+    // Makes `row` the current and selected line, as a click on it does.
+    static void SetRow(QListView* list, int row) {
+        list->setCurrentIndex(list->model()->index(row, 0));
+    }
+    static QRect LineRect(const QListView* list, int row) {
+        return list->visualRect(list->model()->index(row, 0));
+    }
     static void Click(QWidget* button) {
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Run without its collection, the dialog ends with 2 before it is ever shown.
+    static void ExpectEndsAtOnceWithTwo(TTemplateDialog& dialog) {
+        bool shown = false;
+        QTimer::singleShot(200, &dialog, [&] {
+            shown = dialog.isVisible();
+            dialog.done(99);
+        });
+        EXPECT_EQ(dialog.Execute(), IdCancel);
+        EXPECT_FALSE(shown);
     }
 
     QTemporaryDir Dir;

@@ -8,7 +8,6 @@
 #include "tests/dialogs/list_dialog_fixture.h"
 
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 namespace numbora::test {
@@ -23,22 +22,7 @@ const QStringList EntryLines = {
     QStringLiteral("10, 20, 30, 40, 41, 42"),
 };
 
-class TTestEntriesList : public TListEntriesDialog {
-public:
-    using TListEntriesDialog::TListEntriesDialog;
-
-    std::function<int(int)> Input;
-    std::vector<int> Opened;
-
-    QListWidget* List() const { return ControlAs<QListWidget>(ControlEntriesList); }
-    QWidget* Button(int id) const { return Control(id); }
-
-protected:
-    int RunEntryDialog(int index) override {
-        Opened.push_back(index);
-        return Input ? Input(index) : IdCancel;
-    }
-};
+using TTestEntriesList = TTestList<TListEntriesDialog>;
 
 class ListEntriesDialog : public TListDialogTest {
 protected:
@@ -73,7 +57,7 @@ TEST_F(ListEntriesDialog, WithoutEntriesOnlyAddAndDoneAreAvailable) {
     TTestEntriesList dialog(nullptr, &none, 114);
     const int code = Run(dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Numbora - <untitled>"));
-        EXPECT_EQ(dialog.List()->count(), 0);
+        EXPECT_EQ(Count(dialog.List()), 0);
         EXPECT_TRUE(dialog.Button(ControlListAdd)->isEnabled());
         EXPECT_FALSE(dialog.Button(ControlListModify)->isEnabled());
         EXPECT_FALSE(dialog.Button(ControlListDelete)->isEnabled());
@@ -101,22 +85,22 @@ TEST_F(ListEntriesDialog, AddModifyAndDeleteRefillOnlyOnAChangeAndTheEndIsAlways
     Boxes.Answer(TAnswer::Yes);
     const int code = Run(dialog, [&] {
         Click(dialog.Button(ControlListAdd)); // 1 to 6 comes first
-        EXPECT_EQ(dialog.List()->item(0)->text(), QStringLiteral("  1,   2,   3,   4,   5,   6"));
+        EXPECT_EQ(Line(dialog.List(), 0), QStringLiteral("  1,   2,   3,   4,   5,   6"));
         EXPECT_EQ(Selected(dialog.List()), std::vector<int>{3});
 
-        dialog.List()->setCurrentRow(0);
+        SetRow(dialog.List(), 0);
         Click(dialog.Button(ControlListModify)); // moves to the end
         EXPECT_EQ(Lines(dialog.List()).last(), QStringLiteral("44, 45, 46, 47, 48, 49"));
         EXPECT_EQ(Lines(dialog.List()).first(), EntryLines.first());
         EXPECT_EQ(Selected(dialog.List()), std::vector<int>{3});
 
         change = false;
-        dialog.List()->setCurrentRow(1);
+        SetRow(dialog.List(), 1);
         Click(dialog.Button(ControlListModify)); // cancelled: not refilled
         EXPECT_EQ(Selected(dialog.List()), std::vector<int>{1});
 
         Click(dialog.Button(ControlListDelete)); // declined
-        EXPECT_EQ(dialog.List()->count(), 4);
+        EXPECT_EQ(Count(dialog.List()), 4);
         Click(dialog.Button(ControlListDelete)); // confirmed
         EXPECT_EQ(Lines(dialog.List()), (QStringList{EntryLines[0], EntryLines[2],
                                                      QStringLiteral("44, 45, 46, 47, 48, 49")}));
@@ -133,6 +117,23 @@ TEST_F(ListEntriesDialog, AddModifyAndDeleteRefillOnlyOnAChangeAndTheEndIsAlways
     EXPECT_EQ(Entries->GetCount(), 3);
 }
 
+TEST_F(ListEntriesDialog, TheListsLinesPutTwoBlanksBeforeEveryNumberOfOneDigit) {
+    Entries = OpenEntries("digits.ent", "10,20,30,40,41,42\r\n1,2,3,4,5,6\r\n49,9,10,1,48,19\r\n");
+    const QStringList expected = {
+        QStringLiteral("  1,   2,   3,   4,   5,   6"),
+        QStringLiteral("  1,   9, 10, 19, 48, 49"),
+        QStringLiteral("10, 20, 30, 40, 41, 42"),
+    };
+    TTestEntriesList dialog(nullptr, Entries.get(), 115);
+    const int code = Run(dialog, [&] {
+        for (int row : {2, 0, 1}) {
+            EXPECT_EQ(Line(dialog.List(), row), expected[row]) << row;
+        }
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(code, IdCancel);
+}
+
 TEST_F(ListEntriesDialog, ButtonFacesKeepTheirPixelsInsideTheDialog) {
     TTestEntriesList dialog(nullptr, Entries.get(), 115);
     const QRect list = dialog.List()->geometry();
@@ -147,13 +148,7 @@ TEST_F(ListEntriesDialog, ButtonFacesKeepTheirPixelsInsideTheDialog) {
 
 TEST_F(ListEntriesDialog, WithoutEntriesItEndsAtOnceWithTwo) {
     TTestEntriesList dialog(nullptr, nullptr, 115);
-    bool shown = false;
-    QTimer::singleShot(200, &dialog, [&] {
-        shown = dialog.isVisible();
-        dialog.done(99);
-    });
-    EXPECT_EQ(dialog.Execute(), IdCancel);
-    EXPECT_FALSE(shown);
+    ExpectEndsAtOnceWithTwo(dialog);
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include "platform/resource_ids.h"
 #include "tests/dialogs/list_dialog_fixture.h"
 
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <cstdlib>
 
 namespace numbora::test {
@@ -27,24 +27,7 @@ const QStringList DrawLines = {
 
 const char* const TwoEntries = "1,2,3,4,5,6\r\n10,20,30,40,41,42\r\n";
 
-// The list with the input dialog replaced: `Input` gets the index it was opened with and
-// gives the end code (2 when unset).
-class TTestResultsList : public TListResultsDialog {
-public:
-    using TListResultsDialog::TListResultsDialog;
-
-    std::function<int(int)> Input;
-    std::vector<int> Opened;
-
-    QListWidget* List() const { return ControlAs<QListWidget>(ControlResultsList); }
-    QWidget* Button(int id) const { return Control(id); }
-
-protected:
-    int RunResultDialog(int index) override {
-        Opened.push_back(index);
-        return Input ? Input(index) : IdCancel;
-    }
-};
+using TTestResultsList = TTestList<TListResultsDialog>;
 
 class ListResultsDialog : public TListDialogTest {
 protected:
@@ -69,7 +52,7 @@ TEST_F(ListResultsDialog, ListsEveryDrawOldestFirstWithTheNewestSelected) {
             EXPECT_TRUE(dialog.Button(id)->isEnabled()) << id;
         }
         // Even the widest lines fit beside the vertical scroll bar of a long list.
-        const QListWidget* list = dialog.List();
+        const QListView* list = dialog.List();
         const QStyle* style = list->style();
         const int room = list->contentsRect().width() -
                          style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
@@ -106,7 +89,7 @@ TEST_F(ListResultsDialog, ButtonsFollowWhatThereIsToListAndCheck) {
         TTestResultsList dialog(nullptr, c.Shown, 115, c.Against);
         const int code = Run(dialog, [&] {
             EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.Caption));
-            EXPECT_EQ(dialog.List()->count(), c.Shown->GetCount());
+            EXPECT_EQ(Count(dialog.List()), c.Shown->GetCount());
             EXPECT_TRUE(dialog.Button(ControlListAdd)->isEnabled());
             EXPECT_EQ(dialog.Button(ControlListDelete)->isEnabled(), c.Listed);
             EXPECT_EQ(dialog.Button(ControlListModify)->isEnabled(), c.Listed);
@@ -151,7 +134,7 @@ TEST_F(ListResultsDialog,
     const int code = Run(dialog, [&] {
         // Cancelled, and then Add cancelled too: the list is not refilled, the first line
         // stays selected, and nothing counts as changed.
-        dialog.List()->setCurrentRow(0);
+        SetRow(dialog.List(), 0);
         Click(dialog.Button(ControlListModify));
         Click(dialog.Button(ControlListAdd));
         EXPECT_EQ(Selected(dialog.List()), std::vector<int>{0});
@@ -159,17 +142,16 @@ TEST_F(ListResultsDialog,
         // Changed: the line shows the new numbers and the last line is selected again.
         change = true;
         Click(dialog.Button(ControlListModify));
-        EXPECT_EQ(dialog.List()->item(0)->text(),
+        EXPECT_EQ(Line(dialog.List(), 0),
                   QStringLiteral("26/11/1994    11, 12, 13, 14, 15, 16, (17)"));
         EXPECT_EQ(Selected(dialog.List()), std::vector<int>{2});
         EXPECT_TRUE(dialog.IsChanged());
         // A double click on a line modifies it too.
-        QListWidget* list = dialog.List();
-        const QPoint line = list->visualItemRect(list->item(1)).center();
+        QListView* list = dialog.List();
+        const QPoint line = LineRect(list, 1).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
-        EXPECT_EQ(list->item(1)->text(),
-                  QStringLiteral("03/12/1994    11, 12, 13, 14, 15, 16, (17)"));
+        EXPECT_EQ(Line(list, 1), QStringLiteral("03/12/1994    11, 12, 13, 14, 15, 16, (17)"));
         Click(dialog.Button(ControlListDone));
     });
     EXPECT_EQ(dialog.Opened, (std::vector<int>{0, -1, 0, 1}));
@@ -198,14 +180,14 @@ TEST_F(ListResultsDialog, DeleteAsksFirstAndAChangeEndsWithOneHoweverTheListIsCl
         Boxes.Answer(c.Answer);
         TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
         const int code = Run(dialog, [&] {
-            dialog.List()->setCurrentRow(1);
+            SetRow(dialog.List(), 1);
             Click(dialog.Button(ControlListDelete));
             const TRecordedBox question{"Confirm deletion of lottery result for 03/12/1994?",
                                         "Numbora - Delete Lottery Result", TIcon::Question,
                                         TButtons::YesNo};
             EXPECT_EQ(Boxes.Boxes(), std::vector<TRecordedBox>{question});
             EXPECT_EQ(Boxes.Boxes().front().Owner, WindowHandle(&dialog));
-            EXPECT_EQ(dialog.List()->count(), c.Remaining);
+            EXPECT_EQ(Count(dialog.List()), c.Remaining);
             // Refilled, the last line is selected; declined, the chosen one stays selected.
             EXPECT_EQ(Selected(dialog.List()), std::vector<int>{1});
             switch (c.Close) {
@@ -229,9 +211,9 @@ TEST_F(ListResultsDialog, DeleteAsksFirstAndAChangeEndsWithOneHoweverTheListIsCl
 TEST_F(ListResultsDialog, CheckShowsTheWinningEntriesOfTheSelectedDrawWinOrNot) {
     TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
     const int code = Run(dialog, [&] {
-        dialog.List()->setCurrentRow(0); // 1 to 6: the first entry has all six
+        SetRow(dialog.List(), 0); // 1 to 6: the first entry has all six
         Click(dialog.Button(ControlListCheck));
-        dialog.List()->setCurrentRow(2); // 3, 5, ...: two matches, no win
+        SetRow(dialog.List(), 2); // 3, 5, ...: two matches, no win
         Click(dialog.Button(ControlListCheck));
         Click(dialog.Button(ControlListDone));
     });
@@ -263,6 +245,128 @@ TEST_F(ListResultsDialog, WithoutASelectedLineModifyDeleteAndCheckDoNothing) {
     EXPECT_EQ(Results->GetCount(), 3);
 }
 
+TEST_F(ListResultsDialog, TheListsLinesPutTwoBlanksBeforeEveryNumberOfOneDigit) {
+    Results = OpenResults("digits.lot", "07/01/1995,1,2,3,4,5,6,7\r\n"
+                                        "14/01/1995,10,20,30,40,41,42,43\r\n"
+                                        "21/01/1995,49,9,10,1,48,19,20\r\n"
+                                        "28/01/1995,11,12,13,14,15,9,1\r\n");
+    const QStringList expected = {
+        QStringLiteral("07/01/1995      1,   2,   3,   4,   5,   6, (  7)"),
+        QStringLiteral("14/01/1995    10, 20, 30, 40, 41, 42, (43)"),
+        QStringLiteral("21/01/1995      1,   9, 10, 19, 48, 49, (20)"),
+        QStringLiteral("28/01/1995      9, 11, 12, 13, 14, 15, (  1)"),
+    };
+    TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+    const int code = Run(dialog, [&] {
+        // Asked for in any order, each line is its draw's.
+        for (int row : {3, 0, 2, 1}) {
+            EXPECT_EQ(Line(dialog.List(), row), expected[row]) << row;
+        }
+        EXPECT_EQ(Line(dialog.List(), 4), QString());
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(code, IdCancel);
+}
+
+TEST_F(ListResultsDialog, ADeletionRefillsTheListWithTheNewLastLineSelectedAndInView) {
+    struct Case {
+        const char* Name;
+        const char* File;
+        int Row;
+        QStringList Remaining;
+        const char* NextQuestion; // Delete pressed again asks about the new last line
+    } const cases[] = {
+        {"the last line",
+         Draws,
+         2,
+         {DrawLines[0], DrawLines[1]},
+         "Confirm deletion of lottery result for 03/12/1994?"},
+        {"a middle line",
+         Draws,
+         1,
+         {DrawLines[0], DrawLines[2]},
+         "Confirm deletion of lottery result for 10/12/1994?"},
+        {"the only line", "26/11/1994,1,2,3,4,5,6,7\r\n", 0, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Boxes.Clear();
+        Results = OpenResults("deleted.lot", c.File);
+        Boxes.Answer(TAnswer::Yes);
+        if (c.NextQuestion != nullptr) {
+            Boxes.Answer(TAnswer::No);
+        }
+        TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+        const int code = Run(dialog, [&] {
+            QListView* list = dialog.List();
+            SetRow(list, c.Row);
+            Click(dialog.Button(ControlListDelete));
+            EXPECT_EQ(Lines(list), c.Remaining);
+            const int last = static_cast<int>(c.Remaining.size()) - 1;
+            EXPECT_EQ(Selected(list), last >= 0 ? std::vector<int>{last} : std::vector<int>{});
+            if (last >= 0) {
+                EXPECT_TRUE(list->viewport()->rect().contains(LineRect(list, last)));
+            }
+            for (int id : {ControlListModify, ControlListDelete, ControlListCheck}) {
+                EXPECT_EQ(dialog.Button(id)->isEnabled(), last >= 0) << id;
+            }
+            Click(dialog.Button(ControlListDelete));
+            Click(dialog.Button(ControlListDone));
+        });
+        EXPECT_EQ(code, IdOk);
+        ASSERT_EQ(Boxes.Boxes().size(), c.NextQuestion != nullptr ? 2U : 1U);
+        if (c.NextQuestion != nullptr) {
+            EXPECT_EQ(Boxes.Boxes()[1].Text, c.NextQuestion);
+        }
+        EXPECT_EQ(Results->GetCount(), c.Remaining.size());
+    }
+}
+
+TEST_F(ListResultsDialog, TheKeysMoveTheSelectionThroughALongListAndKeepItInView) {
+    // 1,000 draws on the days up to 31/12/2020, oldest first.
+    std::vector<std::string> dates;
+    TDrawDate date(31, 12, 2020);
+    for (int i = 0; i < 1000; ++i, date.PreviousDay()) {
+        dates.insert(dates.begin(), date.Format(TDateForm::PaddedForm));
+    }
+    std::string file;
+    for (const std::string& text : dates) {
+        file += text + ",1,2,3,4,5,6,7\r\n";
+    }
+    Results = OpenResults("long.lot", file);
+    ASSERT_EQ(Results->GetCount(), 1000);
+    Boxes.Answer(TAnswer::No);
+    TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
+    std::vector<int> rows;
+    const int code = Run(dialog, [&] {
+        QListView* list = dialog.List();
+        auto inView = [list](int row) {
+            return list->viewport()->rect().contains(LineRect(list, row));
+        };
+        EXPECT_TRUE(inView(999));
+        EXPECT_FALSE(inView(0));
+        list->setFocus();
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown,
+                            Qt::Key_PageUp, Qt::Key_End, Qt::Key_Up}) {
+            QTest::keyClick(list, key);
+            ASSERT_EQ(Selected(list).size(), 1U) << key;
+            rows.push_back(Selected(list).front());
+            EXPECT_TRUE(inView(rows.back())) << key;
+        }
+        // The keys' line is the one Delete asks about.
+        Click(dialog.Button(ControlListDelete));
+        Click(dialog.Button(ControlListDone));
+    });
+    EXPECT_EQ(code, IdCancel);
+    ASSERT_EQ(rows.size(), 7U);
+    EXPECT_EQ((std::vector<int>{rows[0], rows[1], rows[2]}), (std::vector<int>{0, 1, 2}));
+    EXPECT_GT(rows[3], 10); // a page holds more than ten lines
+    EXPECT_EQ(rows[4], 2);
+    EXPECT_EQ((std::vector<int>{rows[5], rows[6]}), (std::vector<int>{999, 998}));
+    ASSERT_EQ(Boxes.Boxes().size(), 1U);
+    EXPECT_EQ(Boxes.Boxes()[0].Text, "Confirm deletion of lottery result for " + dates[998] + "?");
+}
+
 TEST_F(ListResultsDialog, ButtonFacesKeepTheirPixelsCentredOnTheirSlotsInsideTheDialog) {
     TTestResultsList dialog(nullptr, Results.get(), 115, Entries.get());
     const QRect list = dialog.List()->geometry();
@@ -288,13 +392,7 @@ TEST_F(ListResultsDialog, ButtonFacesKeepTheirPixelsCentredOnTheirSlotsInsideThe
 
 TEST_F(ListResultsDialog, WithoutResultsItEndsAtOnceWithTwo) {
     TTestResultsList dialog(nullptr, nullptr, 115, Entries.get());
-    bool shown = false;
-    QTimer::singleShot(200, &dialog, [&] {
-        shown = dialog.isVisible();
-        dialog.done(99);
-    });
-    EXPECT_EQ(dialog.Execute(), IdCancel);
-    EXPECT_FALSE(shown);
+    ExpectEndsAtOnceWithTwo(dialog);
 }
 
 } // namespace

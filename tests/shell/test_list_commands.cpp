@@ -14,7 +14,7 @@
 #include "tests/shell/program_fixture.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <array>
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST_F(ListCommands, ADeletionInTheResultsListChangesThePredictionHoweverTheList
         auto* dialog = qobject_cast<TListResultsDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Numbora - LOTTERY.LOT");
-        EXPECT_EQ(dialog->ControlAs<QListWidget>(ControlResultsList)->count(), 2);
+        EXPECT_EQ(dialog->ControlAs<QListView>(ControlResultsList)->model()->rowCount(), 2);
         // The entries are there to check against.
         EXPECT_TRUE(dialog->Control(ControlListCheck)->isEnabled());
         QTest::mouseClick(dialog->Control(ControlListDelete), Qt::LeftButton);
@@ -84,11 +84,11 @@ TEST_F(ListCommands, CtrlEListsTheEntriesAndChangesNothingElse) {
         auto* dialog = qobject_cast<TListEntriesDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Numbora - MINE.ENT");
-        auto* list = dialog->ControlAs<QListWidget>(ControlEntriesList);
-        ASSERT_EQ(list->count(), 1);
-        EXPECT_EQ(list->item(0)->text(), "  1,   2,   3,   4,   5,   6");
+        const QAbstractItemModel* lines = dialog->ControlAs<QListView>(ControlEntriesList)->model();
+        ASSERT_EQ(lines->rowCount(), 1);
+        EXPECT_EQ(lines->index(0, 0).data().toString(), "  1,   2,   3,   4,   5,   6");
         QTest::mouseClick(dialog->Control(ControlListDelete), Qt::LeftButton);
-        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(lines->rowCount(), 0);
         QTest::keyClick(modal, Qt::Key_Escape);
     }));
     EXPECT_EQ(Numbora->Entries->GetCount(), 0);
@@ -102,8 +102,8 @@ TEST_F(ListCommands, ModifyOpensTheNumericDialogOfTheInputModeOnTheSelectedDraw)
     EXPECT_TRUE(PressAndDrive(Qt::Key_V, [](QWidget* modal) {
         auto* list = qobject_cast<TListResultsDialog*>(modal);
         ASSERT_NE(list, nullptr);
-        auto* lines = list->ControlAs<QListWidget>(ControlResultsList);
-        lines->setCurrentRow(1);
+        auto* lines = list->ControlAs<QListView>(ControlResultsList);
+        lines->setCurrentIndex(lines->model()->index(1, 0));
         bool typed = false;
         test::RunModal([&] { QTest::mouseClick(list->Control(ControlListModify), Qt::LeftButton); },
                        [&typed](QWidget* input) {
@@ -120,7 +120,8 @@ TEST_F(ListCommands, ModifyOpensTheNumericDialogOfTheInputModeOnTheSelectedDraw)
                            QTest::mouseClick(dialog->Control(IdOk), Qt::LeftButton);
                        });
         EXPECT_TRUE(typed);
-        EXPECT_EQ(lines->item(1)->text(), "26/11/1994    21, 22, 23, 24, 25, 26, (27)");
+        EXPECT_EQ(lines->model()->index(1, 0).data().toString(),
+                  "26/11/1994    21, 22, 23, 24, 25, 26, (27)");
         QTest::mouseClick(list->Control(ControlListDone), Qt::LeftButton);
     }));
     // 11 to 16 and 21 to 26 are drawn once each: the lower numbers win the tie.
