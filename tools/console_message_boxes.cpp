@@ -10,8 +10,8 @@ TConsoleMessageBoxes::~TConsoleMessageBoxes() {
 }
 
 TAnswer TConsoleMessageBoxes::Show(TWindowHandle /*owner*/, const std::string& text,
-                                   const std::string& caption, TIcon /*icon*/, TButtons buttons) {
-    Shown.push_back(caption);
+                                   const std::string& /*caption*/, TIcon /*icon*/,
+                                   TButtons buttons) {
     std::string line = text;
     for (size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at)) {
         line.replace(at, 1, " ");

@@ -7,7 +7,6 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace numbora {
 
@@ -23,13 +22,9 @@ public:
     TAnswer Show(TWindowHandle owner, const std::string& text, const std::string& caption,
                  TIcon icon, TButtons buttons) override;
 
-    // The captions of the boxes shown, in order.
-    const std::vector<std::string>& Captions() const { return Shown; }
-
 private:
     std::ostream& Err;
     std::string Prefix;
-    std::vector<std::string> Shown;
     TMessageBoxes* Previous = nullptr;
 };
 

@@ -311,10 +311,7 @@ bool Compare(const TArguments& parsed, const TDrawHistory& history, std::ostream
              std::ostream& err) {
     TConsoleMessageBoxes boxes(err, std::string(Program) + ": " + parsed.Compare + ": ");
     const TResults other(nullptr, parsed.Compare.c_str(), false);
-    const bool readCleanly =
-        std::all_of(boxes.Captions().begin(), boxes.Captions().end(),
-                    [](const std::string& caption) { return caption == "Numbora - No Results"; });
-    if (!other.IsValid() || !readCleanly) {
+    if (!other.IsValid() || !other.GetReadSummary().InFull()) {
         err << Program << ": " << parsed.Compare
             << " cannot be compared with as it is: mend it in Numbora; nothing written\n";
         return false;
