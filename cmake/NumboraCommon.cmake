@@ -20,8 +20,10 @@ endif()
 
 # numbora_add_gtest(<name> LABEL core|gui SOURCES ... LIBS ...): one GoogleTest executable, its
 # cases registered with CTest under the label (`ctest -L core` runs the Qt-free core's tests
-# alone). Widget tests run on the offscreen platform. (gtest_discover_tests hands its properties
-# on as a plain list, so ENVIRONMENT can carry one variable only.)
+# alone). Every case runs on the offscreen platform, in the C.UTF-8 locale, with leaks detected.
+# gtest_discover_tests splits its PROPERTIES at every semicolon, so a list of variables given
+# there would reach the cases as its first one only: the environment is set instead by a
+# script that CTest reads after the discovered cases, on the list of their names.
 function(numbora_add_gtest name)
     cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
     if(NOT ARG_LABEL MATCHES "^(core|gui)$")
@@ -30,10 +32,17 @@ function(numbora_add_gtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE numbora_common ${ARG_LIBS} GTest::gtest GTest::gmock)
     gtest_discover_tests(${name}
-        PROPERTIES
-            LABELS ${ARG_LABEL}
-            ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        PROPERTIES LABELS ${ARG_LABEL}
+        TEST_LIST ${name}_TESTS
         DISCOVERY_TIMEOUT 60)
+    set(environment
+        "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1")
+    set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+    file(WRITE "${script}"
+        "if(${name}_TESTS)\n"
+        "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 
 # numbora_add_gtest_per_file(<prefix> LABEL core|gui SOURCES test_*.cpp... LIBS ...): one

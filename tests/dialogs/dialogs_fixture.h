@@ -10,12 +10,13 @@
 #include "records/results.h"
 #include "records/winning_entries.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,7 +42,7 @@ protected:
     }
 
     std::string Write(const char* name, const char* text) const {
-        const QString path = QDir(Dir.path()).filePath(QString::fromLatin1(name));
+        const QString path = QtPath(Dir, QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
@@ -61,7 +62,7 @@ protected:
 
     // Friday 1 December 1995, unless a test sets another day.
     TDrawDate Today{1, 12, 1995};
-    QTemporaryDir Dir;
+    TTempDir Dir;
     TScriptedMessageBoxes Boxes;
     std::unique_ptr<TResults> Results;
     std::unique_ptr<TEntries> Entries;

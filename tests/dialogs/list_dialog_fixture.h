@@ -10,13 +10,15 @@
 #include "records/winning_entries.h"
 #include "tests/dialogs/dialogs_fixture.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/qt_paths.h"
+#include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QListView>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -48,17 +50,8 @@ protected:
 
 class TListDialogTest : public testing::Test {
 protected:
-    TListDialogTest() {
-        Previous =
-            SetWinningEntriesDialog([this](TWindowHandle owner, const TWinningEntries& outcome) {
-                Checked.push_back(outcome);
-                CheckOwners.push_back(owner);
-            });
-    }
-    ~TListDialogTest() override { SetWinningEntriesDialog(Previous); }
-
     std::string Write(const char* name, const std::string& text) {
-        const QString path = Dir.filePath(QString::fromUtf8(name));
+        const QString path = QtPath(Dir, QString::fromUtf8(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
@@ -121,13 +114,17 @@ protected:
         EXPECT_FALSE(shown);
     }
 
-    QTemporaryDir Dir;
+    TTempDir Dir;
     TScriptedMessageBoxes Boxes;
     std::vector<TWinningEntries> Checked;
     std::vector<TWindowHandle> CheckOwners;
 
 private:
-    TWinningEntriesDialog Previous;
+    TScopedSeam<TWinningEntriesDialog> Winning{
+        SetWinningEntriesDialog, [this](TWindowHandle owner, const TWinningEntries& outcome) {
+            Checked.push_back(outcome);
+            CheckOwners.push_back(owner);
+        }};
 };
 
 } // namespace numbora::test

@@ -40,7 +40,7 @@ public:
 
 class AddResultCommandTest : public TDialogsTest {
 protected:
-    AddResultCommandTest() { QDir::setCurrent(Dir.path()); }
+    AddResultCommandTest() { QDir::setCurrent(QtPath(Dir)); }
     ~AddResultCommandTest() override { QDir::setCurrent(Previous); }
 
     // The frame with the program's menu, started with `resultFile` (none: a new, empty

@@ -9,14 +9,16 @@
 #include "install/lz/szdd_compressor.h"
 #include "install/progman.h"
 #include "install/status_dialog.h"
+#include "tests/support/qt_paths.h"
+#include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <cstring>
 #include <functional>
@@ -49,7 +51,7 @@ inline QStringList Names(const QString& directory) {
 // The disk: every source of the file table, the compressed ones made from the real files of
 // the build, and what each installed file must hold.
 struct TDisk {
-    QTemporaryDir Dir;
+    TTempDir Dir;
     std::map<QString, QByteArray> Installed; // installed name -> its bytes
 
     static const TDisk& Get() {
@@ -57,7 +59,7 @@ struct TDisk {
         return *disk;
     }
 
-    QString Path(const QString& name) const { return Dir.filePath(name); }
+    QString Path(const QString& name) const { return QtPath(Dir, name); }
 
 private:
     static std::unique_ptr<TDisk> Make() {
@@ -128,20 +130,19 @@ private:
 class TInstallFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Home.isValid());
         SavedHome = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(Home.path()));
+        qputenv("HOME", QFile::encodeName(QtPath(Home)));
         // A file where the desktop directories would have to be made: the menu cannot answer.
-        WriteAll(Home.filePath(QStringLiteral("blocked")), "not a directory");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(Home.filePath(QStringLiteral("blocked/data"))));
+        WriteAll(QtPath(Home, QStringLiteral("blocked")), "not a directory");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(QtPath(Home, QStringLiteral("blocked/data"))));
         qputenv("XDG_CONFIG_HOME",
-                QFile::encodeName(Home.filePath(QStringLiteral("blocked/config"))));
+                QFile::encodeName(QtPath(Home, QStringLiteral("blocked/config"))));
         Frame = std::make_unique<QWidget>();
         Frame->resize(800, 600);
         Frame->show();
     }
     void TearDown() override {
-        SetProgmanServerFactory(nullptr);
+        Menu.reset();
         Frame.reset();
         qputenv("HOME", SavedHome);
         qunsetenv("XDG_DATA_HOME");
@@ -151,18 +152,19 @@ protected:
     // A dialog over the stand-in background window, reading the test's disk.
     std::unique_ptr<TInstallDialog> MakeDialog(const QString& path) {
         auto dialog = std::make_unique<TInstallDialog>(Frame.get());
-        dialog->SetSourceDirectories({Disk().Dir.path()});
+        dialog->SetSourceDirectories({QtPath(Disk().Dir)});
         dialog->show();
         dialog->GetPathEdit()->setText(path);
         return dialog;
     }
 
     void UseMenu(TMenuRecord& record) {
-        SetProgmanServerFactory([&record] { return std::make_unique<TRecordingServer>(record); });
+        Menu.emplace(SetProgmanServerFactory,
+                     [&record] { return std::make_unique<TRecordingServer>(record); });
     }
 
     static const TDisk& Disk() { return TDisk::Get(); }
-    QString HomePath(const QString& name) const { return Home.filePath(name); }
+    QString HomePath(const QString& name) const { return QtPath(Home, name); }
 
     // The installation log as the installation must write it for these lines.
     static QByteArray Log(const std::vector<QString>& lines) {
@@ -191,9 +193,10 @@ protected:
     static const inline std::string NotResponding =
         "Program Manager not responding.\n\nCannot create group or icons";
 
-    QTemporaryDir Home;
+    TTempDir Home;
     QByteArray SavedHome;
     std::unique_ptr<QWidget> Frame;
+    std::optional<TScopedSeam<TProgmanServerFactory>> Menu;
 };
 
 } // namespace numbora::test

@@ -169,7 +169,7 @@ TEST_F(TInstallWindows, TheBackgroundIsBlueOverTheWholeScreen) {
 
 TEST_F(TInstallWindows, CancelAtOnceEndsTheProgramAndLeavesNothing) {
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(Home.path());
+    QDir::setCurrent(QtPath(Home));
     TInstallApp app(*qApp);
     bool sawDialog = false;
     bool minimised = false;
@@ -194,7 +194,7 @@ TEST_F(TInstallWindows, CancelAtOnceEndsTheProgramAndLeavesNothing) {
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(minimised);
     EXPECT_TRUE(keptOpen);
-    EXPECT_EQ(Names(Home.path()), QStringList{QStringLiteral("blocked")});
+    EXPECT_EQ(Names(QtPath(Home)), QStringList{QStringLiteral("blocked")});
     QDir::setCurrent(previous);
 }
 

@@ -41,15 +41,14 @@ QString TemporaryOf(const QString& path) {
 }
 
 // A copy of the disk with some files changed: a null content leaves the file out.
-std::unique_ptr<QTemporaryDir>
-ChangedDisk(const std::map<QString, std::optional<QByteArray>>& changes) {
-    auto dir = std::make_unique<QTemporaryDir>();
-    for (const QString& name : Names(TDisk::Get().Dir.path())) {
+std::unique_ptr<TTempDir> ChangedDisk(const std::map<QString, std::optional<QByteArray>>& changes) {
+    auto dir = std::make_unique<TTempDir>();
+    for (const QString& name : Names(QtPath(TDisk::Get().Dir))) {
         const auto change = changes.find(name);
         if (change == changes.end()) {
-            QFile::copy(TDisk::Get().Path(name), dir->filePath(name));
+            QFile::copy(TDisk::Get().Path(name), QtPath(*dir, name));
         } else if (change->second) {
-            WriteAll(dir->filePath(name), *change->second);
+            WriteAll(QtPath(*dir, name), *change->second);
         }
     }
     return dir;
@@ -252,7 +251,7 @@ TEST_F(TInstallation, AMissingSourceIsSkippedAndTheRestInstalled) {
     TScriptedMessageBoxes boxes({TAnswer::Ok, TAnswer::Ok, TAnswer::Ok});
     const QString directory = HomePath(QStringLiteral("NUMBORA"));
     auto dialog = MakeDialog(directory);
-    dialog->SetSourceDirectories({disk->path()});
+    dialog->SetSourceDirectories({QtPath(*disk)});
     dialog->RunInstallation();
 
     std::vector<QString> lines = FileLines(directory);
@@ -274,7 +273,7 @@ TEST_F(TInstallation, SourcesAreLookedForBesideTheInstallerFirstThenInTheCurrent
     TScriptedMessageBoxes boxes({TAnswer::Ok, TAnswer::Ok});
     const QString directory = HomePath(QStringLiteral("NUMBORA"));
     auto dialog = MakeDialog(directory);
-    dialog->SetSourceDirectories({first->path(), Disk().Dir.path()});
+    dialog->SetSourceDirectories({QtPath(*first), QtPath(Disk().Dir)});
     dialog->RunInstallation();
     EXPECT_EQ(ReadAll(directory + QStringLiteral("/README.TXT")), QByteArray("first place\r\n"));
 
@@ -295,7 +294,7 @@ TEST_F(TInstallation, ADirectoryThatCannotBeMadeKeepsTheDialogOpenAndWritesNothi
                                    Warning("Failed to create directory " + path.toStdString())}));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->GetPathEdit()->text(), path);
-    EXPECT_EQ(Names(Home.path()), QStringList{QStringLiteral("blocked")});
+    EXPECT_EQ(Names(QtPath(Home)), QStringList{QStringLiteral("blocked")});
     EXPECT_EQ(dialog->GetStatus(), nullptr);
 }
 
@@ -323,7 +322,7 @@ TEST_F(TInstallation, ATruncatedCompressedFileLeavesNoFileOfItsName) {
     TScriptedMessageBoxes boxes({TAnswer::Ok, TAnswer::Ok, TAnswer::Ok});
     const QString directory = HomePath(QStringLiteral("NUMBORA"));
     auto dialog = MakeDialog(directory);
-    dialog->SetSourceDirectories({disk->path()});
+    dialog->SetSourceDirectories({QtPath(*disk)});
     dialog->RunInstallation();
 
     QStringList expected = InstalledNames;
@@ -338,7 +337,7 @@ TEST_F(TInstallation, ATruncatedCompressedFileLeavesNoFileOfItsName) {
 
 TEST_F(TInstallation, TypedPathsAreMadeFullAndKeepTheirLetterCase) {
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(Home.path());
+    QDir::setCurrent(QtPath(Home));
     struct TCase {
         const char* Typed;
         QString Directory;
@@ -378,7 +377,7 @@ TEST_F(TInstallation, APathThatTheMenuCannotCarryIsRefusedBeforeAnythingIsWritte
                       "bracket (]), an equals sign (=) or a line break.");
         EXPECT_EQ(boxes.Boxes()[0].Icon, TIcon::Exclamation);
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(Names(Home.path()), QStringList{QStringLiteral("blocked")});
+        EXPECT_EQ(Names(QtPath(Home)), QStringList{QStringLiteral("blocked")});
     }
     EXPECT_EQ(menu.Connects, 0);
 }

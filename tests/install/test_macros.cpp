@@ -96,24 +96,24 @@ TEST(InstallPaths, TheDesktopDataDirectoryFollowsXdgDataHome) {
 }
 
 TEST(WriteLog, StartsANamedLogEmptyAndAppendsEachLineWithCrLf) {
-    QTemporaryDir dir;
-    const QString log = dir.filePath(QStringLiteral("install.log"));
+    const TTempDir dir;
+    const QString log = QtPath(dir, QStringLiteral("install.log"));
     WriteAll(log, "an old log\r\n");
     WriteLog(QStringLiteral("[Numbora Installation]"), log);
     WriteLog(QStringLiteral("File=/x/numbora"));
     EXPECT_EQ(ReadAll(log), QByteArray("[Numbora Installation]\r\nFile=/x/numbora\r\n"));
     // A log that cannot be opened loses its lines without a word.
-    WriteLog(QStringLiteral("[Numbora Installation]"), dir.filePath(QStringLiteral("no/dir/log")));
+    WriteLog(QStringLiteral("[Numbora Installation]"), QtPath(dir, QStringLiteral("no/dir/log")));
     WriteLog(QStringLiteral("File=/x/numbora"));
-    EXPECT_EQ(Names(dir.path()), QStringList{QStringLiteral("install.log")});
+    EXPECT_EQ(Names(QtPath(dir)), QStringList{QStringLiteral("install.log")});
 }
 
 // Each line replaces the log through a temporary file: a link put at its name between two
 // lines is replaced, and the file it points to stays as it was.
 TEST(WriteLog, ALinkAtTheLogsNameIsReplacedNeverWrittenThrough) {
-    QTemporaryDir dir;
-    const QString log = dir.filePath(QStringLiteral("install.log"));
-    const QString outside = dir.filePath(QStringLiteral("outside"));
+    const TTempDir dir;
+    const QString log = QtPath(dir, QStringLiteral("install.log"));
+    const QString outside = QtPath(dir, QStringLiteral("outside"));
     WriteAll(outside, "precious\n");
     ASSERT_TRUE(QFile::link(outside, log));
     WriteLog(QStringLiteral("[Numbora Installation]"), log);
@@ -124,7 +124,7 @@ TEST(WriteLog, ALinkAtTheLogsNameIsReplacedNeverWrittenThrough) {
     EXPECT_FALSE(QFileInfo(log).isSymLink());
     EXPECT_EQ(ReadAll(log), QByteArray("[Numbora Installation]\r\nFile=/x/numbora\r\n"));
     EXPECT_EQ(ReadAll(outside), QByteArray("precious\n"));
-    EXPECT_EQ(Names(dir.path()),
+    EXPECT_EQ(Names(QtPath(dir)),
               (QStringList{QStringLiteral("install.log"), QStringLiteral("outside")}));
 }
 

@@ -3,13 +3,14 @@
 
 #include "platform/file_dialog.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/qt_paths.h"
+#include "tests/support/temp_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -30,11 +31,10 @@ TEST(FileDialog, FilterMatchesBothLetterCases) {
 class FileDialogInDirectory : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Dir.isValid());
         Previous = QDir::currentPath();
-        QDir::setCurrent(Dir.path());
+        QDir::setCurrent(test::QtPath(Dir));
         for (const char* name : {"LOTTERY.LOT", "draws.lot", "notes.txt"}) {
-            QFile file(Dir.filePath(name));
+            QFile file(test::QtPath(Dir, name));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
     }
@@ -43,7 +43,7 @@ protected:
         SetFileDialogAnswerer({});
     }
 
-    QTemporaryDir Dir;
+    test::TTempDir Dir;
     QString Previous;
 };
 
@@ -54,10 +54,10 @@ TEST_F(FileDialogInDirectory, StartsInTheCurrentDirectoryAndShowsBothCases) {
                                  auto* dialog = qobject_cast<QFileDialog*>(modal);
                                  ASSERT_NE(dialog, nullptr);
                                  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(),
-                                           QDir(Dir.path()).canonicalPath());
+                                           QDir(test::QtPath(Dir)).canonicalPath());
                                  auto* model = dialog->findChild<QFileSystemModel*>();
                                  ASSERT_NE(model, nullptr);
-                                 const QModelIndex root = model->index(Dir.path());
+                                 const QModelIndex root = model->index(test::QtPath(Dir));
                                  QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(root), 2, 5000);
                                  for (int row = 0; row < model->rowCount(root); ++row) {
                                      shown << model->fileName(model->index(row, 0, root));
@@ -79,7 +79,7 @@ TEST_F(FileDialogInDirectory, SaveAppendsTheDefaultExtension) {
                                  name->setText("week52");
                                  QMetaObject::invokeMethod(dialog, "accept");
                              }),
-              QDir(Dir.path()).filePath("week52.LOT").toStdString());
+              Dir.Path("week52.LOT"));
 }
 
 TEST_F(FileDialogInDirectory, AnswererTakesThePlaceOfTheDialog) {

@@ -8,12 +8,13 @@
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,17 +25,17 @@ namespace numbora::test {
 
 class TProgramTest : public testing::Test {
 protected:
-    TProgramTest() { QDir::setCurrent(Dir.path()); }
+    TProgramTest() { QDir::setCurrent(QtPath(Dir)); }
     ~TProgramTest() override { QDir::setCurrent(Previous); }
 
-    std::string Path(const char* name) const { return Dir.filePath(name).toStdString(); }
+    std::string Path(const char* name) const { return Dir.Path(name); }
     void Write(const char* name, const std::string& text) {
-        QFile file(Dir.filePath(name));
+        QFile file(QtPath(Dir, name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
     }
     std::string Read(const char* name) {
-        QFile file(Dir.filePath(name));
+        QFile file(QtPath(Dir, name));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
     }
 
@@ -65,7 +66,7 @@ protected:
     }
 
     QString Previous = QDir::currentPath();
-    QTemporaryDir Dir;
+    TTempDir Dir;
     TScriptedMessageBoxes Boxes;
     std::unique_ptr<TNumboraFrame> Frame;
     TNumbora* Numbora = nullptr;

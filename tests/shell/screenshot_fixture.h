@@ -9,6 +9,8 @@
 #include "platform/resource_ids.h"
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
+#include "tests/support/qt_paths.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -18,7 +20,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,13 +37,13 @@ protected:
             GTEST_SKIP() << "screenshots need a real X server (QT_QPA_PLATFORM=xcb)";
         }
         ASSERT_TRUE(QDir().mkpath(qEnvironmentVariable("NUMBORA_SCREENSHOT_DIR")));
-        QDir::setCurrent(Dir.path());
+        QDir::setCurrent(QtPath(Dir));
     }
     void TearDown() override { QDir::setCurrent(Previous); }
 
     // Writes `text` into `name` in the temporary directory; the file's full path.
     std::string Write(const char* name, const QByteArray& text) {
-        QFile file(Dir.filePath(QString::fromUtf8(name)));
+        QFile file(QtPath(Dir, QString::fromUtf8(name)));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
         return file.fileName().toStdString();
@@ -81,7 +82,7 @@ protected:
     }
 
     QString Previous = QDir::currentPath();
-    QTemporaryDir Dir;
+    TTempDir Dir;
     std::unique_ptr<TNumboraFrame> Frame;
     TNumbora* Numbora = nullptr;
 };

@@ -8,10 +8,11 @@
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/numbora_frame.h"
+#include "tests/support/qt_paths.h"
+#include "tests/support/temp_dir.h"
 #include "widgets/dialog_plus.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -101,7 +102,7 @@ protected:
 class TShellTest : public testing::Test {
 protected:
     TShellTest() {
-        QDir::setCurrent(Dir.path());
+        QDir::setCurrent(QtPath(Dir));
         auto client = std::make_unique<TSpyNumbora>();
         Spy = client.get();
         Frame = std::make_unique<TNumboraFrame>(std::move(client));
@@ -110,7 +111,7 @@ protected:
     }
     ~TShellTest() override { QDir::setCurrent(Previous); }
 
-    std::string Path(const char* name) const { return Dir.filePath(name).toStdString(); }
+    std::string Path(const char* name) const { return Dir.Path(name); }
     // Where a program started in Dir without a NUMBORA.INI there keeps its settings: the
     // user's configuration folder, which the tests' main makes a folder of the run's own.
     static QString SettingsPath() {
@@ -118,7 +119,7 @@ protected:
     }
 
     QString Previous = QDir::currentPath();
-    QTemporaryDir Dir;
+    TTempDir Dir;
     TSpyNumbora* Spy = nullptr;
     std::unique_ptr<TNumboraFrame> Frame;
 };

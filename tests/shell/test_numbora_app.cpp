@@ -8,14 +8,14 @@
 #include "shell/main_window.h"
 #include "shell/numbora_app.h"
 #include "shell/numbora_frame.h"
+#include "tests/support/qt_paths.h"
+#include "tests/support/temp_dir.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -27,9 +27,8 @@ QApplication& Application() {
 }
 
 TEST(TNumboraApp, CreatesTheFrameWithItsMenuAndIconInTheRequestedShowState) {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    const TTempDir dir;
+    const TCurrentDir inDir(dir.Dir());
     struct Case {
         TShowState Requested;
         bool Minimized;
@@ -52,13 +51,11 @@ TEST(TNumboraApp, CreatesTheFrameWithItsMenuAndIconInTheRequestedShowState) {
         EXPECT_EQ(frame->centralWidget()->size(), QSize(500, 375));
         EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
     }
-    QDir::setCurrent(previous);
 }
 
 TEST(TNumboraApp, ClosingTheMainWindowEndsTheProgramAndClosesHelp) {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    const TTempDir dir;
+    const TCurrentDir inDir(dir.Dir());
     {
         TNumboraApp app(Application());
         app.InitMainWindow();
@@ -79,25 +76,23 @@ TEST(TNumboraApp, ClosingTheMainWindowEndsTheProgramAndClosesHelp) {
         EXPECT_FALSE(timedOut);
     }
     EXPECT_EQ(OpenHelpViewer(), nullptr);
-    QDir::setCurrent(previous);
 }
 
 // `numbora RESULTS.LOT`: once started on its own settings, the program opens the file named
 // on its command line as File > Open Results would: it becomes the current results file,
 // the previous one moves down the list, and the settings are written.
 TEST(TNumboraApp, OpensTheResultsFileOfTheCommandLineOnceStarted) {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    const TTempDir dir;
+    const TCurrentDir inDir(dir.Dir());
     const auto write = [&dir](const char* name, const QByteArray& text) {
-        QFile file(dir.filePath(name));
+        QFile file(QtPath(dir, name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     };
     write("OLD.LOT", "19/11/1994,1,2,3,4,5,6,7\r\n");
     write("NEW.LOT", "19/11/1994,1,2,3,4,5,6,7\r\n26/11/1994,8,9,10,11,12,13,14\r\n");
     write("NUMBORA.INI", "ResultFile0=OLD.LOT\r\nCalculationMode=3\r\n");
-    const std::string path = dir.filePath("NEW.LOT").toStdString();
+    const std::string path = dir.Path("NEW.LOT");
     {
         TNumboraApp app(Application());
         app.OpenResultsAtStart(path);
@@ -109,12 +104,11 @@ TEST(TNumboraApp, OpensTheResultsFileOfTheCommandLineOnceStarted) {
         EXPECT_EQ(numbora->Results->GetCount(), 2);
         EXPECT_EQ(numbora->ResultFile[0], path);
         EXPECT_EQ(numbora->ResultFile[1], "OLD.LOT");
-        QFile settings(dir.filePath("NUMBORA.INI"));
+        QFile settings(QtPath(dir, "NUMBORA.INI"));
         ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
         EXPECT_TRUE(settings.readAll().startsWith(QByteArray("[Numbora]\r\nResultFile0=") +
                                                   path.c_str() + "\r\nResultFile1=OLD.LOT\r\n"));
     }
-    QDir::setCurrent(previous);
 }
 
 } // namespace

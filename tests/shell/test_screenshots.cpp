@@ -9,6 +9,7 @@
 #include "shell/numbora_app.h"
 #include "shell/numbora_frame.h"
 #include "tests/shell/screenshot_fixture.h"
+#include "tests/support/scoped_seam.h"
 #include "widgets/win/winning_entry_dialog.h"
 
 #include <QApplication>
@@ -134,6 +135,8 @@ TEST_F(Screenshots, ListsStatisticsAndWeightings) {
 }
 
 TEST_F(Screenshots, WinningEntries) {
+    // The program's own dialog, installed over this one, which is put back afterwards.
+    const TScopedSeam dialog(SetWinningEntriesDialog, TWinningEntriesDialog{});
     InstallWinningEntryDialog();
     StartProgram(
         Write("LOTTERY.LOT", "12/12/2026,1,2,3,4,5,6,7\r\n19/12/2026,5,12,20,33,41,47,9\r\n"),
@@ -161,7 +164,6 @@ TEST_F(Screenshots, WinningEntries) {
     });
     frame.Router()->Dispatch(109);
     EXPECT_TRUE(shown);
-    SetWinningEntriesDialog({});
 }
 
 } // namespace

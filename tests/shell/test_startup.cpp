@@ -28,17 +28,17 @@ const char* const DefaultFile =
 class StartupTest : public TShellTest {
 protected:
     void WriteFile(const char* name, const std::string& text) {
-        QFile file(Dir.filePath(name));
+        QFile file(QtPath(Dir, name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
     }
     std::string ReadFile(const char* name) {
-        QFile file(Dir.filePath(name));
+        QFile file(QtPath(Dir, name));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
     }
     // Some settings file was written, in the start-up directory or in the user's folder.
     bool Configured() const {
-        return QFile::exists(Dir.filePath("NUMBORA.INI")) || QFile::exists(SettingsPath());
+        return QFile::exists(QtPath(Dir, "NUMBORA.INI")) || QFile::exists(SettingsPath());
     }
     std::string ReadSettings() const {
         QFile file(SettingsPath());
@@ -195,7 +195,7 @@ TEST_F(StartupTest, EveryChangeOfASettingWritesTheWholeFileAtOnce) {
 TEST_F(StartupTest, TheFileStaysWhereItWasFoundAndNothingIsWrittenAtExit) {
     for (const bool inStartDirectory : {true, false}) {
         SCOPED_TRACE(inStartDirectory ? "NUMBORA.INI in the start-up directory" : "none there");
-        const QString settings = inStartDirectory ? Dir.filePath("NUMBORA.INI") : SettingsPath();
+        const QString settings = inStartDirectory ? QtPath(Dir, "NUMBORA.INI") : SettingsPath();
         if (inStartDirectory) {
             WriteFile("NUMBORA.INI", "[Numbora]\r\n");
         }
@@ -205,27 +205,27 @@ TEST_F(StartupTest, TheFileStaysWhereItWasFoundAndNothingIsWrittenAtExit) {
         Frame->AssignMenu(MenuMain);
         Frame->SetupWindow();
         StartUp();
-        QTemporaryDir other;
-        QDir::setCurrent(other.path());
+        const TTempDir other;
+        QDir::setCurrent(QtPath(other));
         Spy->Command(IdRandom);
         QFile file(settings);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_NE(file.readAll().indexOf("CalculationMode=3\r\n"), -1);
-        EXPECT_FALSE(QFile::exists(QDir(other.path()).filePath("NUMBORA.INI")));
-        EXPECT_EQ(QFile::exists(Dir.filePath("NUMBORA.INI")), inStartDirectory);
+        EXPECT_FALSE(QFile::exists(QtPath(other, "NUMBORA.INI")));
+        EXPECT_EQ(QFile::exists(QtPath(Dir, "NUMBORA.INI")), inStartDirectory);
         EXPECT_EQ(QFile::exists(SettingsPath()), !inStartDirectory);
 
         QFile::remove(settings);
         Frame.reset();
         EXPECT_FALSE(Configured());
-        QDir::setCurrent(Dir.path());
+        QDir::setCurrent(QtPath(Dir));
     }
     EXPECT_TRUE(Boxes.Events().empty());
 }
 
 TEST_F(StartupTest, AFileThatCannotBeWrittenAsksRetryOrCancel) {
     // A directory in the file's place: it cannot be replaced.
-    ASSERT_TRUE(QDir(Dir.path()).mkdir("NUMBORA.INI"));
+    ASSERT_TRUE(QDir(QtPath(Dir)).mkdir("NUMBORA.INI"));
     StartUp();
     Boxes.Answer(TAnswer::Retry);
     Boxes.Answer(TAnswer::Cancel);

@@ -8,7 +8,9 @@
 #include "shell/numbora_app.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 #include "tests/widgets/win/sound_fixtures.h"
 #include "widgets/win/play_wave_file.h"
 #include "widgets/win/winning_entry_dialog.h"
@@ -25,14 +27,15 @@ namespace {
 class WinningEntriesTest : public TShellTest {
 protected:
     WinningEntriesTest() { InstallWinningEntryDialog(); }
-    ~WinningEntriesTest() override { SetWinningEntriesDialog({}); }
 
     void WriteFile(const char* name, const std::string& text) {
-        QFile file(Dir.filePath(name));
+        QFile file(QtPath(Dir, name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
     }
 
+    // The program's own dialog is installed over this one, which is put back afterwards.
+    TScopedSeam<TWinningEntriesDialog> Dialog{SetWinningEntriesDialog, {}};
     TScriptedMessageBoxes Boxes;
     TRecordingSoundOutput Output;
 };
@@ -93,9 +96,10 @@ TEST_F(WinningEntriesTest, AWinningDrawOpensTheDialogOverTheFrameWithTheEntriesO
 }
 
 TEST(WinningEntriesAtStartUp, TheProgramInstallsTheDialog) {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    const TTempDir dir;
+    const TCurrentDir inDir(dir.Dir());
+    // The program installs its dialog over this one, which is put back afterwards.
+    const TScopedSeam dialog(SetWinningEntriesDialog, TWinningEntriesDialog{});
     {
         TNumboraApp app(*qApp);
         app.InitMainWindow();
@@ -120,8 +124,6 @@ TEST(WinningEntriesAtStartUp, TheProgramInstallsTheDialog) {
             });
         EXPECT_TRUE(opened);
     }
-    SetWinningEntriesDialog({});
-    QDir::setCurrent(previous);
 }
 
 } // namespace

@@ -3,15 +3,17 @@
 // program started without a NUMBORA.INI in its directory keeps its settings in a folder
 // of the run's own.
 
+#include "tests/support/temp_dir.h"
+
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    const QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    const numbora::test::TTempDir configuration;
+    qputenv("XDG_CONFIG_HOME", configuration.Dir().c_str());
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -6,11 +6,11 @@
 #include "install/desktop_menu/progman_interpreter.h"
 #include "tests/support/desktop_entry_reader.h"
 #include "tests/support/menu_files.h"
+#include "tests/support/temp_dir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -43,8 +43,7 @@ std::string ReadText(const std::string& path) {
 class ProgmanInterpreterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Temp.isValid());
-        Root = Temp.path().toStdString();
+        Root = Temp.Dir().string();
         Home = Root + "/home";
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(Home + "/data"));
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(Home + "/config"));
@@ -123,7 +122,7 @@ protected:
         return lines;
     }
 
-    QTemporaryDir Temp;
+    test::TTempDir Temp;
     std::string Root;
     std::string Home;
     std::string Installed;

@@ -2,11 +2,12 @@
 // picture of the built-in help, and the viewer shows it from there once it is opened.
 
 #include "platform/help/help_viewer.h"
+#include "tests/support/qt_paths.h"
+#include "tests/support/temp_dir.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -20,14 +21,14 @@ QByteArray Contents(const QString& path) {
 }
 
 TEST(HelpBundle, OnlyARealBundleIsTakenAndThenTheViewerReadsFromIt) {
-    QTemporaryDir scratch;
-    const QString notABundle = scratch.filePath(QStringLiteral("NUMBORA.HLP"));
+    const test::TTempDir scratch;
+    const QString notABundle = test::QtPath(scratch, QStringLiteral("NUMBORA.HLP"));
     QFile text(notABundle);
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("[Numbora]\r\n");
     text.close();
     EXPECT_FALSE(UseHelpBundle(notABundle));
-    EXPECT_FALSE(UseHelpBundle(scratch.filePath(QStringLiteral("missing.hlp"))));
+    EXPECT_FALSE(UseHelpBundle(test::QtPath(scratch, QStringLiteral("missing.hlp"))));
     {
         THelpViewer viewer;
         viewer.ShowContents();

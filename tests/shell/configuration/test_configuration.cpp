@@ -3,12 +3,13 @@
 
 #include "records/file_io.h"
 #include "shell/configuration/configuration_file.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/scoped_seam.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -212,9 +213,8 @@ std::string ReadAll(const QString& path) {
 
 TEST(ConfigurationFile, SavesAndLoadsRealFiles) {
     TScriptedMessageBoxes boxes;
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    const QString path = directory.filePath("NUMBORA.INI");
+    const test::TTempDir directory;
+    const QString path = test::QtPath(directory, "NUMBORA.INI");
     const TConfigurationFile file(QFile::encodeName(path).toStdString());
 
     TSettings settings;
@@ -234,7 +234,7 @@ TEST(ConfigurationFile, SavesAndLoadsRealFiles) {
     settings.AutoSave = true;
     ASSERT_TRUE(file.Save(settings, nullptr));
     EXPECT_EQ(ReadAll(path), TConfigurationFile::Format(settings));
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(test::QtPath(directory)).entryList(QDir::Files | QDir::Hidden),
               QStringList{"NUMBORA.INI"});
 
     // Removed while the program runs: the next change writes it again.
@@ -245,24 +245,24 @@ TEST(ConfigurationFile, SavesAndLoadsRealFiles) {
 }
 
 TEST(ConfigurationFile, LivesInTheCurrentDirectory) {
-    QTemporaryDir directory;
+    const test::TTempDir directory;
     const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(directory.path()));
+    ASSERT_TRUE(QDir::setCurrent(test::QtPath(directory)));
     const TConfigurationFile file = TConfigurationFile::InCurrentDirectory();
     QDir::setCurrent(previous);
     EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(file.GetPath())),
-              QDir(directory.path()).canonicalPath() + "/NUMBORA.INI");
+              QDir(test::QtPath(directory)).canonicalPath() + "/NUMBORA.INI");
 }
 
 // Where a program started in a directory keeps its settings: a NUMBORA.INI there (of any
 // kind: a link or a directory in its place is reported when it is used), else the user's
 // configuration folder by the XDG rules, else the start directory after all.
 TEST(ConfigurationLocation, TheStartDirectoryFirstThenTheUsersFolder) {
-    QTemporaryDir root;
-    const std::string start = QFile::encodeName(root.filePath("start")).toStdString();
-    const std::string home = QFile::encodeName(root.filePath("home")).toStdString();
-    const std::string config = QFile::encodeName(root.filePath("config")).toStdString();
-    ASSERT_TRUE(QDir().mkpath(root.filePath("start")));
+    const test::TTempDir root;
+    const std::string start = root.Path("start");
+    const std::string home = root.Path("home");
+    const std::string config = root.Path("config");
+    ASSERT_TRUE(QDir().mkpath(test::QtPath(root, "start")));
     const std::string here = start + "/NUMBORA.INI";
     struct TCase {
         const char* Name;
@@ -299,36 +299,36 @@ TEST(ConfigurationLocation, TheStartDirectoryFirstThenTheUsersFolder) {
         EXPECT_EQ(file.GetPath(), c.Expected);
     }
     // Locating makes nothing.
-    EXPECT_FALSE(QFile::exists(root.filePath("home/.config")));
-    EXPECT_FALSE(QFile::exists(root.filePath("config")));
+    EXPECT_FALSE(QFile::exists(test::QtPath(root, "home/.config")));
+    EXPECT_FALSE(QFile::exists(test::QtPath(root, "config")));
 }
 
 TEST(ConfigurationLocation, TheUsersFolderIsMadeOnTheFirstSaveForTheUserOnly) {
     TScriptedMessageBoxes boxes;
-    QTemporaryDir root;
-    const std::string start = QFile::encodeName(root.path()).toStdString();
+    const test::TTempDir root;
+    const std::string start = root.Dir().string();
     const std::string config = start + "/config";
     const TConfigurationFile file = TConfigurationFile::Locate(start, config.c_str(), nullptr);
     TSettings settings;
     EXPECT_FALSE(file.Load(settings)); // a first start: nothing there, nothing made
-    EXPECT_FALSE(QFile::exists(root.filePath("config")));
+    EXPECT_FALSE(QFile::exists(test::QtPath(root, "config")));
 
     settings.CalculationMode = 117;
     ASSERT_TRUE(file.Save(settings, nullptr));
-    EXPECT_EQ(ReadAll(root.filePath("config/numbora/NUMBORA.INI")),
+    EXPECT_EQ(ReadAll(test::QtPath(root, "config/numbora/NUMBORA.INI")),
               TConfigurationFile::Format(settings));
     for (const char* folder : {"config", "config/numbora"}) {
         struct stat status {};
-        ASSERT_EQ(::stat(QFile::encodeName(root.filePath(folder)).constData(), &status), 0);
+        ASSERT_EQ(::stat(root.Path(folder).c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u) << folder;
     }
-    EXPECT_FALSE(QFile::exists(root.filePath("NUMBORA.INI")));
+    EXPECT_FALSE(QFile::exists(test::QtPath(root, "NUMBORA.INI")));
     TSettings loaded;
     EXPECT_TRUE(file.Load(loaded));
     EXPECT_EQ(loaded, settings);
 
     // A folder that cannot be made is put to the user like a file that cannot be written.
-    ASSERT_TRUE(QFile(root.filePath("blocked")).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(test::QtPath(root, "blocked")).open(QIODevice::WriteOnly));
     const std::string blocked = start + "/blocked";
     const TConfigurationFile nowhere = TConfigurationFile::Locate(start, blocked.c_str(), nullptr);
     TScriptedMessageBoxes cancel{TAnswer::Cancel};
@@ -344,17 +344,18 @@ TEST(ConfigurationLocation, TheUsersFolderIsMadeOnTheFirstSaveForTheUserOnly) {
 // Relative names in the file name files beside it, wherever the program was started; in the
 // start directory itself they are kept as written, so the folder can still be moved whole.
 TEST(ConfigurationLocation, RelativeNamesAreReadFromTheFolderHoldingTheFile) {
-    QTemporaryDir root;
-    const std::string base = QFile::encodeName(QDir(root.path()).canonicalPath()).toStdString();
+    const test::TTempDir root;
+    const std::string base =
+        QFile::encodeName(QDir(test::QtPath(root)).canonicalPath()).toStdString();
     const std::string folder = base + "/config/numbora";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
-    ASSERT_TRUE(QDir().mkpath(root.filePath("elsewhere")));
+    ASSERT_TRUE(QDir().mkpath(test::QtPath(root, "elsewhere")));
     const std::string text = "ResultFile0=LOTTERY.LOT\r\nEntryFile1=old/../MY.ENT\r\n"
                              "WaveFile0=/sounds/WIN.WAV\r\nWaveFile2=sounds/TADA.WAV\r\n";
     ASSERT_TRUE(ReplaceFile(folder + "/NUMBORA.INI", text));
     const QString previous = QDir::currentPath();
 
-    ASSERT_TRUE(QDir::setCurrent(root.filePath("elsewhere")));
+    ASSERT_TRUE(QDir::setCurrent(test::QtPath(root, "elsewhere")));
     TSettings settings;
     settings.WaveFile[4] = "KEPT.WAV"; // not the file's: left alone
     const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
@@ -399,8 +400,8 @@ private:
 };
 
 TEST(ConfigurationFile, UnwritableFileAsksToRetry) {
-    QTemporaryDir directory;
-    const QString missingDirectory = directory.filePath("not-yet");
+    const test::TTempDir directory;
+    const QString missingDirectory = test::QtPath(directory, "not-yet");
     const std::string path = QFile::encodeName(missingDirectory + "/NUMBORA.INI").toStdString();
     const TConfigurationFile file(path);
     const TEvent question =
@@ -431,8 +432,8 @@ TEST(ConfigurationFile, UnwritableFileAsksToRetry) {
 
 TEST(ConfigurationFile, SomethingOtherThanAFileReadsAsAbsent) {
     TScriptedMessageBoxes boxes;
-    QTemporaryDir directory;
-    const std::string path = QFile::encodeName(directory.filePath("NUMBORA.INI")).toStdString();
+    const test::TTempDir directory;
+    const std::string path = directory.Path("NUMBORA.INI");
     const std::function<void()> makers[] = {
         [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },         // would block a plain open
         [&] { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }, // would never end
@@ -453,8 +454,8 @@ TEST(ConfigurationFile, SomethingOtherThanAFileReadsAsAbsent) {
 
 TEST(ConfigurationFile, AFileTooLargeIsNamedWithItsSizeAndNotRead) {
     TScriptedMessageBoxes boxes{TAnswer::Ok};
-    QTemporaryDir directory;
-    const std::string path = QFile::encodeName(directory.filePath("NUMBORA.INI")).toStdString();
+    const test::TTempDir directory;
+    const std::string path = directory.Path("NUMBORA.INI");
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("CalculationMode=3\r\n");
@@ -474,8 +475,8 @@ TEST(ConfigurationFile, AFileTooLargeIsNamedWithItsSizeAndNotRead) {
 }
 
 TEST(ConfigurationFile, AFullDiskAsksToRetryAndKeepsTheOldFile) {
-    QTemporaryDir directory;
-    const QString path = directory.filePath("NUMBORA.INI");
+    const test::TTempDir directory;
+    const QString path = test::QtPath(directory, "NUMBORA.INI");
     const TConfigurationFile file(QFile::encodeName(path).toStdString());
     TSettings before;
     before.CalculationMode = 117;
@@ -503,7 +504,7 @@ TEST(ConfigurationFile, AFullDiskAsksToRetryAndKeepsTheOldFile) {
     EXPECT_EQ(boxes.Events(), (std::vector<TEvent>{Beep(TIcon::Exclamation), question,
                                                    Beep(TIcon::Exclamation), question}));
     EXPECT_EQ(ReadAll(path), old);
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+    EXPECT_EQ(QDir(test::QtPath(directory)).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{"NUMBORA.INI"});
 }
 

@@ -1,13 +1,14 @@
 // The win sound: wave files of every encoding decoded, anything else silent, and the player
 // handing the sound to the output at once and stopping it when it goes.
 
+#include "tests/support/qt_paths.h"
+#include "tests/support/temp_dir.h"
 #include "tests/widgets/win/sound_fixtures.h"
 #include "widgets/wave/wave_sound.h"
 #include "widgets/win/play_wave_file.h"
 #include "widgets/win/qt_sound_output.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <fcntl.h>
@@ -23,15 +24,15 @@ using test::WriteTone;
 
 class WinSound : public testing::Test {
 protected:
-    std::string Path(const char* name) const { return Dir.filePath(name).toStdString(); }
+    std::string Path(const char* name) const { return Dir.Path(name); }
     std::string WriteFile(const char* name, const QByteArray& bytes) const {
-        QFile file(Dir.filePath(name));
+        QFile file(test::QtPath(Dir, name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return Path(name);
     }
 
-    QTemporaryDir Dir;
+    test::TTempDir Dir;
 };
 
 TEST_F(WinSound, WaveFilesOfEveryEncodingAreDecoded) {
@@ -99,13 +100,13 @@ TEST_F(WinSound, AnythingButAWaveFileIsSilent) {
     ASSERT_TRUE(WriteTone(Path("tone.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 100));
     ASSERT_TRUE(WriteTone(Path("tone.aiff"), SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 1, 8000, 100));
     ASSERT_TRUE(WriteTone(Path("empty.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, 0));
-    QFile wave(Dir.filePath("tone.wav"));
+    QFile wave(test::QtPath(Dir, "tone.wav"));
     ASSERT_TRUE(wave.open(QIODevice::ReadOnly));
     WriteFile("header.wav", wave.read(20));
     WriteFile("text.wav", "RIFF is not enough\r\n");
     WriteFile("nothing.wav", "");
     ASSERT_EQ(mkfifo(Path("pipe.wav").c_str(), 0600), 0);
-    ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.wav"));
+    ASSERT_TRUE(QDir(test::QtPath(Dir)).mkdir("folder.wav"));
     // A file larger than any win sound is refused without being read.
     const int huge = open(Path("huge.wav").c_str(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(huge, 0);

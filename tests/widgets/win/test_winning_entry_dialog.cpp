@@ -6,7 +6,9 @@
 #include "platform/shade.h"
 #include "records/entries.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/qt_paths.h"
 #include "tests/support/scripted_message_boxes.h"
+#include "tests/support/temp_dir.h"
 #include "tests/widgets/win/sound_fixtures.h"
 #include "widgets/win/play_wave_file.h"
 #include "widgets/win/winning_entry_dialog.h"
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -89,8 +90,8 @@ protected:
         return shown;
     }
 
-    QTemporaryDir Dir;
-    const std::string Wave = Dir.filePath("win.wav").toStdString();
+    test::TTempDir Dir;
+    const std::string Wave = Dir.Path("win.wav");
     test::TRecordingSoundOutput Output;
     test::TScriptedMessageBoxes Boxes;
 };
@@ -145,7 +146,7 @@ TEST_F(WinningEntryDialog, TheSoundPlaysOnlyForAWinAndAWaveFileThatPlays) {
     const TEntryNumbers five = {1, 2, 3, 4, 5, 8};
     const TEntryNumbers two = {1, 2, 10, 11, 12, 13};
     const TResultNumbers result = {1, 2, 3, 4, 5, 7, 6};
-    const std::string broken = Dir.filePath("broken.wav").toStdString();
+    const std::string broken = Dir.Path("broken.wav");
     {
         QFile file(QString::fromStdString(broken));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -162,7 +163,7 @@ TEST_F(WinningEntryDialog, TheSoundPlaysOnlyForAWinAndAWaveFileThatPlays) {
         {"a win", {five, two}, Wave, {0}, true, 1},
         {"no win, shown on request", {two}, Wave, {}, false, 0},
         {"no wave file chosen", {five, two}, "", {0}, false, 0},
-        {"a wave file that is gone", {five}, Dir.filePath("gone.wav").toStdString(), {0}, true, 0},
+        {"a wave file that is gone", {five}, Dir.Path("gone.wav"), {0}, true, 0},
         {"a file that is not a wave file", {five}, broken, {0}, true, 0},
     };
     for (const Case& c : cases) {
