@@ -25,11 +25,10 @@ void BM_CheckEntries(benchmark::State& state) {
 }
 
 void BM_CheckEntriesNaive(benchmark::State& state) {
+    const test::TTempDir dir;
     const std::vector<TResultNumbers> draws = bench::RandomDraws(state.range(0));
-    const std::string file =
-        bench::WriteEntriesFile("numbora-check-bench.ent", bench::RandomEntries(100));
+    const std::string file = bench::WriteEntriesFile(dir, "CHECK.ENT", bench::RandomEntries(100));
     const TEntries entries(nullptr, file.c_str(), nullptr, false);
-    std::filesystem::remove(file);
     for (auto _ : state) {
         TCheckTally tally = CheckEntriesNaive(entries, draws);
         benchmark::DoNotOptimize(tally.Counts.data());
@@ -40,9 +39,10 @@ void BM_CheckEntriesNaive(benchmark::State& state) {
 
 // The whole command as a user runs it, the reading of both files and the report included.
 void BM_CheckCommand(benchmark::State& state) {
-    const std::string results = bench::WriteResultsFile("numbora-check-bench.lot", state.range(0));
+    const test::TTempDir dir;
+    const std::string results = bench::WriteResultsFile(dir, "CHECK.LOT", state.range(0));
     const std::string entries =
-        bench::WriteEntriesFile("numbora-check-bench.ent", bench::RandomEntries(100));
+        bench::WriteEntriesFile(dir, "CHECK.ENT", bench::RandomEntries(100));
     for (auto _ : state) {
         std::ostringstream out;
         std::ostringstream err;
@@ -52,8 +52,6 @@ void BM_CheckCommand(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(out.str().data());
     }
-    std::filesystem::remove(results);
-    std::filesystem::remove(entries);
 }
 
 BENCHMARK(BM_CheckEntries)->Arg(32767)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,11 @@
 #pragma once
 
-// The benchmarks' history and entries as files in the temporary directory, written as the
+// The benchmarks' history and entries as files in a folder of the run's own, written as the
 // records write them, for the tools' whole runs.
 
 #include "records/entry.h"
 #include "tests/support/fair_draws.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,8 +39,9 @@ inline std::vector<TEntryNumbers> RandomEntries(std::size_t count) {
 
 // RandomDraws(count) as a results file, one draw a day from 1/1/1970 on (dates need not be
 // Saturdays to be read); returns its path.
-inline std::string WriteResultsFile(const std::string& name, std::int64_t count) {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+inline std::string WriteResultsFile(const test::TTempDir& dir, const std::string& name,
+                                    std::int64_t count) {
+    const std::string path = dir.Path(name);
     std::ofstream out(path, std::ios::binary);
     int day = 0;
     for (const TResultNumbers& draw : RandomDraws(count)) {
@@ -54,9 +56,9 @@ inline std::string WriteResultsFile(const std::string& name, std::int64_t count)
 }
 
 // The entries as an entries file; returns its path.
-inline std::string WriteEntriesFile(const std::string& name,
+inline std::string WriteEntriesFile(const test::TTempDir& dir, const std::string& name,
                                     const std::vector<TEntryNumbers>& entries) {
-    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    const std::string path = dir.Path(name);
     std::ofstream out(path, std::ios::binary);
     for (const TEntryNumbers& entry : entries) {
         for (std::size_t i = 0; i < entry.size(); ++i) {

@@ -24,7 +24,8 @@ void BM_Statistics(benchmark::State& state) {
 }
 
 void BM_StatsCommand(benchmark::State& state) {
-    const std::string results = bench::WriteResultsFile("numbora-stats-bench.lot", state.range(0));
+    const test::TTempDir dir;
+    const std::string results = bench::WriteResultsFile(dir, "STATS.LOT", state.range(0));
     for (auto _ : state) {
         std::ostringstream out;
         std::ostringstream err;
@@ -34,7 +35,6 @@ void BM_StatsCommand(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(out.str().data());
     }
-    std::filesystem::remove(results);
 }
 
 BENCHMARK(BM_Statistics)
