@@ -2,6 +2,7 @@
 // cannot use.
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
 #include "tools/backtest_command.h"
 
 #include <algorithm>
@@ -13,20 +14,12 @@
 namespace numbora {
 namespace {
 
-struct TRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using TRun = test::TToolRun;
 
 TRun Backtest(const std::vector<std::string>& arguments, const TPlotWriter& plot = {}) {
-    std::ostringstream out;
-    std::ostringstream err;
-    TRun run;
-    run.Status = RunBacktestCommand(arguments, out, err, plot);
-    run.Out = out.str();
-    run.Err = err.str();
-    return run;
+    return test::RunTool([&](std::ostream& out, std::ostream& err) {
+        return RunBacktestCommand(arguments, out, err, plot);
+    });
 }
 
 const char* const TinyHistory = "19/11/1994,1,2,3,4,5,6,7\r\n"

@@ -4,6 +4,7 @@
 
 #include "records/entries.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
 #include "tools/check_command.h"
 #include "tools/check_prizes.h"
 #include "tools/check_tally.h"
@@ -20,20 +21,11 @@
 namespace numbora {
 namespace {
 
-struct TRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using TRun = test::TToolRun;
 
 TRun Check(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    TRun run;
-    run.Status = RunCheckCommand(arguments, out, err);
-    run.Out = out.str();
-    run.Err = err.str();
-    return run;
+    return test::RunTool(
+        [&](std::ostream& out, std::ostream& err) { return RunCheckCommand(arguments, out, err); });
 }
 
 // The first entry has 5 and the bonus, then 3, then 3 with the bonus (which counts as 3); the

@@ -4,6 +4,7 @@
 #include "records/draw_date.h"
 #include "tests/support/scoped_seam.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
 #include "tools/import_command.h"
 
 #include <algorithm>
@@ -15,20 +16,11 @@
 namespace numbora {
 namespace {
 
-struct TImportRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using TImportRun = test::TToolRun;
 
 TImportRun Import(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    TImportRun run;
-    run.Status = RunImport(arguments, out, err);
-    run.Out = out.str();
-    run.Err = err.str();
-    return run;
+    return test::RunTool(
+        [&](std::ostream& out, std::ostream& err) { return RunImport(arguments, out, err); });
 }
 
 struct TImportCase {

@@ -3,6 +3,7 @@
 
 #include "records/draw_date.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
 #include "tools/import_command.h"
 
 #include <algorithm>
@@ -13,20 +14,11 @@
 namespace numbora {
 namespace {
 
-struct TRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using TRun = test::TToolRun;
 
 TRun Import(const std::vector<std::string>& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    TRun run;
-    run.Status = RunImport(arguments, out, err);
-    run.Out = out.str();
-    run.Err = err.str();
-    return run;
+    return test::RunTool(
+        [&](std::ostream& out, std::ostream& err) { return RunImport(arguments, out, err); });
 }
 
 std::string Substituted(std::string text, const std::string& from, const std::string& to) {

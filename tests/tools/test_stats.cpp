@@ -3,6 +3,7 @@
 
 #include "tests/support/fair_draws.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tool_run.h"
 #include "tools/fair_draw_laws.h"
 #include "tools/plot_data.h"
 #include "tools/stats_command.h"
@@ -239,20 +240,12 @@ TEST(StatsFigures, OnFairHistoriesTheTestsHoldTheirLevel) {
     }
 }
 
-struct TRun {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using TRun = test::TToolRun;
 
 TRun Stats(const std::vector<std::string>& arguments, const TStatsPlotWriter& plot = {}) {
-    std::ostringstream out;
-    std::ostringstream err;
-    TRun run;
-    run.Status = RunStatsCommand(arguments, out, err, plot);
-    run.Out = out.str();
-    run.Err = err.str();
-    return run;
+    return test::RunTool([&](std::ostream& out, std::ostream& err) {
+        return RunStatsCommand(arguments, out, err, plot);
+    });
 }
 
 TEST(StatsCommand, PrintsTheReportOrTheJson) {
