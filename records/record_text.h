@@ -119,8 +119,12 @@ inline bool ReadPlainChar(const char*& at, const char* end, char expected) {
 // Sorts six numbers ascending with a fixed network of twelve compare-and-swap steps, which
 // does the same work for any order and so never waits on a guess of the processor.
 inline void SortSix(int16_t* numbers) {
-    int a = numbers[0], b = numbers[1], c = numbers[2];
-    int d = numbers[3], e = numbers[4], f = numbers[5];
+    int a = numbers[0];
+    int b = numbers[1];
+    int c = numbers[2];
+    int d = numbers[3];
+    int e = numbers[4];
+    int f = numbers[5];
     // Both sides computed, then chosen: no jump for the processor to guess.
     auto step = [](int& low, int& high) {
         const int less = -static_cast<int>(high < low);

@@ -39,8 +39,9 @@ std::optional<TPrizes> ReadPrizes(const std::string& text, std::string& problem)
         auto [at, error] = std::from_chars(amountText.data(), end, amount);
         if (error != std::errc() || at != end || amountText.empty() || !std::isfinite(amount) ||
             amount < 0) {
-            problem = "--prizes: the prize of " + name + " is not an amount of 0 or more: \"" +
-                      amountText + "\"";
+            problem = "--prizes: the prize of ";
+            problem.append(name).append(" is not an amount of 0 or more: \"");
+            problem.append(amountText).append("\"");
             return std::nullopt;
         }
         if (given[static_cast<size_t>(checkClass)]) {

@@ -91,12 +91,12 @@ TCheckTally CheckEntries(const std::vector<TEntryNumbers>& entries,
         // Six shifts by the entry's numbers, the same in every lane: no popcount needed. The
         // numbers are copied, since the byte stores below might otherwise alias them.
         const TEntryNumbers& entry = entries[e];
-        const unsigned n0 = static_cast<unsigned>(entry[0]);
-        const unsigned n1 = static_cast<unsigned>(entry[1]);
-        const unsigned n2 = static_cast<unsigned>(entry[2]);
-        const unsigned n3 = static_cast<unsigned>(entry[3]);
-        const unsigned n4 = static_cast<unsigned>(entry[4]);
-        const unsigned n5 = static_cast<unsigned>(entry[5]);
+        const auto n0 = static_cast<unsigned>(entry[0]);
+        const auto n1 = static_cast<unsigned>(entry[1]);
+        const auto n2 = static_cast<unsigned>(entry[2]);
+        const auto n3 = static_cast<unsigned>(entry[3]);
+        const auto n4 = static_cast<unsigned>(entry[4]);
+        const auto n5 = static_cast<unsigned>(entry[5]);
         std::uint8_t* const out = matches.data();
         const std::uint64_t* const in = winning.data();
         for (std::size_t d = 0; d < drawCount; ++d) {

@@ -23,6 +23,7 @@ public:
     TTokens() = default;
     TTokens(const TTokens&) = delete;
     TTokens& operator=(const TTokens&) = delete;
+    ~TTokens() = default;
 
     bool Add(const TToken& token) {
         if (Count == Items.size()) {
@@ -168,7 +169,7 @@ bool IsFiguresSeparator(std::string_view separator) {
         return std::string_view("/.-").find(separator[0]) != std::string_view::npos;
     }
     return separator.size() > 1 && separator[0] == '.' &&
-           separator.find_first_not_of(" ", 1) == std::string_view::npos;
+           separator.find_first_not_of(' ', 1) == std::string_view::npos;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 namespace numbora {
 namespace {
@@ -34,7 +35,7 @@ std::vector<THistoryWarning> DrawWarnings(const std::vector<THistoryDraw>& draws
     for (const THistoryDraw& draw : draws) {
         ++byWeekDay[static_cast<size_t>(draw.Date.DayOfWeek())];
     }
-    const int64_t total = static_cast<int64_t>(draws.size());
+    const auto total = static_cast<int64_t>(draws.size());
     std::vector<THistoryWarning> warnings;
     for (const THistoryDraw& draw : draws) {
         if (draw.Date > today) {
@@ -105,13 +106,19 @@ std::vector<std::string> CompareDraws(const std::vector<THistoryDraw>& draws,
         const std::string when = date.Format(TDateForm::ShortForm) + ": ";
         if (pair.first != nullptr && pair.second != nullptr) {
             if (*pair.first != *pair.second) {
-                lines.push_back(when + history + " has " + DrawText(*pair.first) + ", " + other +
-                                " has " + DrawText(*pair.second));
+                std::string line = when;
+                line.append(history).append(" has ").append(DrawText(*pair.first));
+                line.append(", ").append(other).append(" has ").append(DrawText(*pair.second));
+                lines.push_back(std::move(line));
             }
         } else if (pair.first != nullptr) {
-            lines.push_back(when + "only " + history + " has it: " + DrawText(*pair.first));
+            std::string line = when;
+            line.append("only ").append(history).append(" has it: ").append(DrawText(*pair.first));
+            lines.push_back(std::move(line));
         } else {
-            lines.push_back(when + "only " + other + " has it: " + DrawText(*pair.second));
+            std::string line = when;
+            line.append("only ").append(other).append(" has it: ").append(DrawText(*pair.second));
+            lines.push_back(std::move(line));
         }
     }
     return lines;

@@ -213,46 +213,22 @@ bool IsDayOfMonth(std::string_view text) {
     return !day.empty() && day.size() <= 2 && std::all_of(day.begin(), day.end(), IsDigit);
 }
 
-} // namespace
-
-std::vector<size_t> THistoryColumns::Used() const {
-    std::vector<size_t> used = {Date, Day, Month, Year, WeekDay, AllNumbers, Bonus};
-    used.insert(used.end(), Numbers.begin(), Numbers.end());
-    used.erase(std::remove(used.begin(), used.end(), NoColumn), used.end());
-    return used;
-}
-
-std::string NormalizedColumnName(std::string_view name) {
-    std::string normalized;
-    for (char c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
-            normalized += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+// The first column whose normalized name passes `test` (given the name and the column).
+template <typename Test>
+size_t FirstColumn(const std::vector<std::string>& normalized, const Test& test) {
+    for (size_t column = 0; column < normalized.size(); ++column) {
+        if (test(normalized[column], column)) {
+            return column;
         }
     }
-    return normalized;
+    return NoColumn;
 }
 
-THistoryColumnsFound FindHistoryColumns(const std::vector<std::string_view>& header,
-                                        const std::vector<std::string_view>& below,
-                                        const THistoryColumnNames& names) {
-    THistoryColumnsFound found;
-    THistoryColumns& columns = found.Columns;
-    std::string& problem = found.Problem;
-
-    std::vector<std::string> normalized;
-    normalized.reserve(header.size());
-    for (std::string_view name : header) {
-        normalized.push_back(NormalizedColumnName(name));
-    }
-    auto first = [&normalized](auto&& test) {
-        for (size_t column = 0; column < normalized.size(); ++column) {
-            if (test(normalized[column], column)) {
-                return column;
-            }
-        }
-        return NoColumn;
-    };
-
+void FindDateColumns(const std::vector<std::string_view>& header,
+                     const std::vector<std::string_view>& below,
+                     const std::vector<std::string>& normalized, const THistoryColumnNames& names,
+                     THistoryColumns& columns, std::string& problem) {
+    auto first = [&normalized](auto&& test) { return FirstColumn(normalized, test); };
     // The date: named, or a column of whole dates, or split over columns when the column
     // called "Date" holds no whole date in the row below and the month and year have columns.
     if (!names.SplitDate.empty()) {
@@ -292,7 +268,12 @@ THistoryColumnsFound FindHistoryColumns(const std::vector<std::string_view>& hea
                    IsOneOf(name, WeekDayNames) && WeekDayOfName(FieldBelow(below, column)) != 0;
         });
     }
+}
 
+void FindNumberColumns(const std::vector<std::string_view>& header,
+                       const std::vector<std::string>& normalized, const THistoryColumnNames& names,
+                       THistoryColumns& columns, std::string& problem) {
+    auto first = [&normalized](auto&& test) { return FirstColumn(normalized, test); };
     // The six numbers: named, or the one set of six columns that the names give, or a column
     // of all six. Two sets (two draws a row) are never guessed between.
     if (!names.Numbers.empty()) {
@@ -332,6 +313,43 @@ THistoryColumnsFound FindHistoryColumns(const std::vector<std::string_view>& hea
                 [](const std::string& name, size_t) { return IsOneOf(name, AllNumbersNames); });
         }
     }
+}
+
+} // namespace
+
+std::vector<size_t> THistoryColumns::Used() const {
+    std::vector<size_t> used = {Date, Day, Month, Year, WeekDay, AllNumbers, Bonus};
+    used.insert(used.end(), Numbers.begin(), Numbers.end());
+    used.erase(std::remove(used.begin(), used.end(), NoColumn), used.end());
+    return used;
+}
+
+std::string NormalizedColumnName(std::string_view name) {
+    std::string normalized;
+    for (char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            normalized += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return normalized;
+}
+
+THistoryColumnsFound FindHistoryColumns(const std::vector<std::string_view>& header,
+                                        const std::vector<std::string_view>& below,
+                                        const THistoryColumnNames& names) {
+    THistoryColumnsFound found;
+    THistoryColumns& columns = found.Columns;
+    std::string& problem = found.Problem;
+
+    std::vector<std::string> normalized;
+    normalized.reserve(header.size());
+    for (std::string_view name : header) {
+        normalized.push_back(NormalizedColumnName(name));
+    }
+    auto first = [&normalized](auto&& test) { return FirstColumn(normalized, test); };
+
+    FindDateColumns(header, below, normalized, names, columns, problem);
+    FindNumberColumns(header, normalized, names, columns, problem);
 
     if (!names.Bonus.empty()) {
         columns.Bonus = NamedColumn(header, names.Bonus, problem).value_or(NoColumn);
@@ -349,7 +367,7 @@ THistoryColumnsFound FindHistoryColumns(const std::vector<std::string_view>& hea
     } else if (columns.AllNumbers == NoColumn &&
                std::find(columns.Numbers.begin(), columns.Numbers.end(), NoColumn) !=
                    columns.Numbers.end()) {
-        const size_t place = static_cast<size_t>(
+        const auto place = static_cast<size_t>(
             std::find(columns.Numbers.begin(), columns.Numbers.end(), NoColumn) -
             columns.Numbers.begin() + 1);
         problem = "the header names no column for number " + std::to_string(place) +

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace numbora {
 namespace {
@@ -294,7 +295,7 @@ void ReportRows(const std::string& history, const std::vector<THistoryRefusal>& 
         skippedLines.insert(refusal.Line);
     }
     for (const THistoryWarning& warning : warnings) {
-        if (skippedLines.count(warning.Line) == 0) {
+        if (!skippedLines.contains(warning.Line)) {
             messages.emplace_back(warning.Line, "warning", &warning.Text);
         }
     }
@@ -338,6 +339,40 @@ bool Compare(const TArguments& parsed, const TDrawHistory& history, std::ostream
                 : Plural(static_cast<int64_t>(lines.size()), "date differs", "dates differ"))
         << '\n';
     return true;
+}
+
+// Adds the history's draws to the results, which are to be written to output: the rows
+// refused, the history's own and those the results file did not take, in line order.
+std::vector<THistoryRefusal> AddDraws(const TDrawHistory& history, const std::string& output,
+                                      TResults& results) {
+    const int16_t before = results.GetCount();
+    // The draws come oldest first, so that each goes at the end of the collection.
+    std::vector<THistoryRefusal> refusals = history.Refusals;
+    for (const THistoryDraw& draw : history.Draws) {
+        const std::string dateText = draw.Date.Format(TDateForm::ShortForm);
+        TResultNumbers stored{};
+        if (before > 0 && results.GetResultByDate(dateText, stored)) {
+            if (stored != draw.Numbers) {
+                std::string reason = output;
+                reason.append(" already holds ").append(dateText).append(" with other numbers");
+                refusals.push_back({draw.Line, std::move(reason), TRefusalKind::OtherNumbers});
+            }
+            continue;
+        }
+        if (results.GetCount() >= MaxRecords) {
+            refusals.push_back(
+                {draw.Line, "a results file holds at most " + std::to_string(MaxRecords) + " draws",
+                 TRefusalKind::ResultsFile});
+            continue;
+        }
+        if (!results.AddResult(nullptr, dateText, draw.Numbers, false)) {
+            refusals.push_back({draw.Line, "Numbora refused the draw", TRefusalKind::ResultsFile});
+        }
+    }
+    std::stable_sort(
+        refusals.begin(), refusals.end(),
+        [](const THistoryRefusal& a, const THistoryRefusal& b) { return a.Line < b.Line; });
+    return refusals;
 }
 
 } // namespace
@@ -385,36 +420,11 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     }
     const int16_t before = results.GetCount();
 
-    // The draws come oldest first, so that each goes at the end of the collection.
-    std::vector<THistoryRefusal> refusals = history.Refusals;
-    for (const THistoryDraw& draw : history.Draws) {
-        const std::string dateText = draw.Date.Format(TDateForm::ShortForm);
-        TResultNumbers stored{};
-        if (before > 0 && results.GetResultByDate(dateText, stored)) {
-            if (stored != draw.Numbers) {
-                refusals.push_back({draw.Line,
-                                    output + " already holds " + dateText + " with other numbers",
-                                    TRefusalKind::OtherNumbers});
-            }
-            continue;
-        }
-        if (results.GetCount() >= MaxRecords) {
-            refusals.push_back(
-                {draw.Line, "a results file holds at most " + std::to_string(MaxRecords) + " draws",
-                 TRefusalKind::ResultsFile});
-            continue;
-        }
-        if (!results.AddResult(nullptr, dateText, draw.Numbers, false)) {
-            refusals.push_back({draw.Line, "Numbora refused the draw", TRefusalKind::ResultsFile});
-        }
-    }
-    std::stable_sort(
-        refusals.begin(), refusals.end(),
-        [](const THistoryRefusal& a, const THistoryRefusal& b) { return a.Line < b.Line; });
+    std::vector<THistoryRefusal> refusals = AddDraws(history, output, results);
     ReportRows(parsed.History, refusals, history.Warnings, err);
 
-    const int64_t skipped = static_cast<int64_t>(refusals.size());
-    const int16_t added = static_cast<int16_t>(results.GetCount() - before);
+    const auto skipped = static_cast<int64_t>(refusals.size());
+    const auto added = static_cast<int16_t>(results.GetCount() - before);
     std::string summary =
         parsed.History + ": " + Plural(history.RowsRead, "row", "rows") + " read, ";
     if (history.LeftOut > 0) {

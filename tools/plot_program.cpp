@@ -8,9 +8,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
+#include <unistd.h> // environ, with _GNU_SOURCE
 
 namespace numbora {
 namespace {
@@ -97,6 +95,7 @@ bool RunPlotProgram(const char* kind, const nlohmann::json& figures, const std::
     const std::string programText = program.string();
     std::vector<std::string> arguments = {programText, kind, path};
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

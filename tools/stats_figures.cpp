@@ -43,13 +43,13 @@ TStatsFigures ComputeStatistics(const std::vector<TResultNumbers>& draws, bool b
     TFairDraw& law = figures.Law;
     law.Drawn = bonus ? ResultPlaces : WinningCount;
     const int k = law.Drawn;
-    const std::int64_t count = static_cast<std::int64_t>(draws.size());
+    const auto count = static_cast<std::int64_t>(draws.size());
     figures.Draws = count;
     const auto n = static_cast<double>(count);
 
     std::vector<std::int64_t> pairCounts(
         static_cast<std::size_t>(NumberCount * (NumberCount - 1) / 2));
-    std::array<std::int64_t, NumberCount> lastSeen;
+    std::array<std::int64_t, NumberCount> lastSeen{};
     lastSeen.fill(-1);
     figures.Odd.assign(static_cast<std::size_t>(k) + 1, 0);
     figures.Low.assign(static_cast<std::size_t>(k) + 1, 0);
@@ -66,7 +66,7 @@ TStatsFigures ComputeStatistics(const std::vector<TResultNumbers>& draws, bool b
         bool consecutive = false;
         for (int i = 0; i < k; ++i) {
             const int number = numbers[static_cast<std::size_t>(i)];
-            const std::size_t at = static_cast<std::size_t>(number - 1);
+            const auto at = static_cast<std::size_t>(number - 1);
             ++figures.Counts[at];
             figures.LongestGaps[at] = std::max(figures.LongestGaps[at], d - lastSeen[at] - 1);
             lastSeen[at] = d;

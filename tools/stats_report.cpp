@@ -122,9 +122,9 @@ std::string StatsTable(const TStatsFigures& figures, const TStatsSetting& settin
 
     // 3. Pairs.
     out += "\n3. Pairs: the " + Whole(static_cast<std::int64_t>(figures.Pairs.size())) +
-           " pairs of numbers, against n " + Whole(k * (k - 1)) + "/" +
-           Whole(numbers * (numbers - 1)) + " = " + Fixed(figures.ExpectedPair, 2) +
-           " draws each.\n";
+           " pairs of numbers, against n " + Whole(static_cast<std::int64_t>(k) * (k - 1)) + "/" +
+           Whole(static_cast<std::int64_t>(numbers) * (numbers - 1)) + " = " +
+           Fixed(figures.ExpectedPair, 2) + " draws each.\n";
     out += "   Most frequent      Least frequent\n";
     for (size_t i = 0; i < figures.MostFrequentPairs.size(); ++i) {
         out += "   " + PairText(figures.MostFrequentPairs[i]) + "       " +
