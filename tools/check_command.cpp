@@ -14,6 +14,10 @@ namespace {
 
 constexpr const char* Program = "numbora-check";
 
+constexpr const char* Usage =
+    "Usage: numbora-check ENTRIES.ENT RESULTS.LOT [--since DATE] [--until DATE]\n"
+    "                     [--prizes LIST --cost C] [--csv FILE] [--json]";
+
 constexpr const char* Description =
     "Checks every regular entry of ENTRIES.ENT against every draw of RESULTS.LOT, as the win\n"
     "check does: how often each entry reached 3, 4, 5, 5 + bonus and 6 matches and its best\n"
@@ -30,6 +34,9 @@ int Refuse(std::ostream& err, const std::string& problem) {
 int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err) {
     CLI::App app{Description, Program};
+    SetUsage(app, Usage);
+    app.get_formatter()->column_width(22);
+    app.set_help_flag("-h,--help", "show this help and stop");
     std::string entriesFile;
     std::string resultsFile;
     std::string since;
@@ -44,12 +51,12 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
     app.add_option("RESULTS.LOT", resultsFile, "the results file")->required()->type_name("");
     AddDateRangeOptions(app, since, until);
     CLI::Option* prizes = app.add_option("--prizes", prizesText,
-                                         "the prize of each class, for example "
-                                         "3=10,4=80,5=1750,5+B=50000,6=2000000 (a class\n"
-                                         "left out wins nothing)")
+                                         "the prize of each class, for example\n"
+                                         "3=10,4=80,5=1750,5+B=50000,6=2000000 (a class left\n"
+                                         "out wins nothing); needs --cost")
                               ->type_name("LIST");
     CLI::Option* costOption =
-        app.add_option("--cost", cost, "what one entry costs in one draw")
+        app.add_option("--cost", cost, "what one entry costs in one draw; needs --prizes")
             ->check(CLI::Validator(
                 [](std::string& text) {
                     double value = -1;
@@ -61,13 +68,17 @@ int RunCheckCommand(const std::vector<std::string>& arguments, std::ostream& out
                 },
                 ""))
             ->type_name("C");
-    prizes->needs(costOption);
-    costOption->needs(prizes);
     app.add_option("--csv", csv, "also write every draw-entry pair with 3 or more matches")
         ->type_name("FILE");
     app.add_flag("--json", json, "print the totals as one JSON object instead of the report");
     if (const std::optional<int> status = ParseCommandLine(app, arguments, out, err)) {
         return *status;
+    }
+    // Money needs both the prizes and what an entry costs.
+    if ((prizes->count() == 0) != (costOption->count() == 0)) {
+        return RefuseCommandLine(
+            app, prizes->count() != 0 ? "--prizes requires --cost" : "--cost requires --prizes",
+            err);
     }
 
     std::string problem;

@@ -4,6 +4,8 @@
 #include "records/results.h"
 #include "tools/console_message_boxes.h"
 
+#include <cstdio>
+
 namespace numbora {
 namespace {
 
@@ -59,17 +61,32 @@ bool ReadEntryList(const std::string& program, const std::string& path, std::ost
 }
 
 void AddDateRangeOptions(CLI::App& app, std::string& since, std::string& until) {
+    // Day first, as the results file writes dates, or year-month-day as numbora-import takes
+    // them; an ISO date is turned into the day-first form here.
     const CLI::Validator date(
         [](std::string& text) {
-            return TDrawDate(text).IsValid() ? std::string()
-                                             : "\"" + text + "\" is not a date (day/month/year)";
+            const std::string given = text;
+            int year = 0;
+            int month = 0;
+            int day = 0;
+            char end = 0;
+            if (text.size() >= 8 && text[4] == '-' &&
+                std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &end) == 3) {
+                text =
+                    std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
+            }
+            return TDrawDate(text).IsValid()
+                       ? std::string()
+                       : "\"" + given + "\" is not a date (day/month/year or year-month-day)";
         },
         "");
-    app.add_option("--since", since, "the first draw date counted (day/month/year)")
-        ->check(date)
+    app.add_option("--since", since,
+                   "the first draw date counted (day/month/year or year-month-day)")
+        ->transform(date)
         ->type_name("DATE");
-    app.add_option("--until", until, "the last draw date counted (day/month/year)")
-        ->check(date)
+    app.add_option("--until", until,
+                   "the last draw date counted (day/month/year or year-month-day)")
+        ->transform(date)
         ->type_name("DATE");
 }
 

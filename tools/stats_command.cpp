@@ -9,6 +9,10 @@ namespace {
 
 constexpr const char* Program = "numbora-stats";
 
+constexpr const char* Usage =
+    "Usage: numbora-stats RESULTS.LOT [--since DATE] [--until DATE] [--bonus] [--plot FILE.png]\n"
+    "                     [--json]";
+
 constexpr const char* Description =
     "Counts what the draws of RESULTS.LOT show and sets every figure beside what a fair draw\n"
     "gives: each number's frequency, its gaps, the pairs, the odd and low numbers, the sums and\n"
@@ -25,6 +29,9 @@ int Refuse(std::ostream& err, const std::string& problem) {
 int RunStatsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                     const TStatsPlotWriter& plot) {
     CLI::App app{Description, Program};
+    SetUsage(app, Usage);
+    app.get_formatter()->column_width(22);
+    app.set_help_flag("-h,--help", "show this help and stop");
     std::string resultsFile;
     std::string since;
     std::string until;

@@ -348,7 +348,8 @@ TEST(StatsCommand, CommandLinesAndFilesThatCannotBeUsed) {
         {{results, "--until"}, "numbora-stats: option --until needs a value" + tryHelp},
         {{results, "--hot"}, "numbora-stats: unknown option --hot" + tryHelp},
         {{results, "--since", "19-11-1994"},
-         "numbora-stats: --since: \"19-11-1994\" is not a date (day/month/year)" + tryHelp},
+         "numbora-stats: --since: \"19-11-1994\" is not a date (day/month/year or year-month-day)" +
+             tryHelp},
         {{results, "--plot"}, "numbora-stats: option --plot needs a value" + tryHelp},
         {{results, "--plot", dir.Path("s.png")},
          "numbora-stats: --plot is not available in "
@@ -380,9 +381,11 @@ TEST(StatsCommand, CommandLinesAndFilesThatCannotBeUsed) {
     const TRun help = Stats({"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_NE(help.Out.find("--plot FILE.png"), std::string::npos) << help.Out;
-    const TRun ranged =
-        Stats({results, "--since", "26/11/1994", "--until", "26/11/1994", "--json"});
-    EXPECT_EQ(nlohmann::json::parse(ranged.Out)["draws"], 1);
+    // A date is day first, as the results file writes it, or year-month-day.
+    for (const char* day : {"26/11/1994", "1994-11-26"}) {
+        const TRun ranged = Stats({results, "--since", day, "--until", day, "--json"});
+        EXPECT_EQ(nlohmann::json::parse(ranged.Out)["draws"], 1) << day;
+    }
 }
 
 } // namespace
