@@ -1,5 +1,7 @@
 #include "tools/backtest_report.h"
 
+#include "tools/figure_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,20 +12,6 @@ namespace {
 constexpr int LabelWidth = 20;
 constexpr int ColumnWidth = 16;
 constexpr double Level = 0.05;
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-// A p-value as people read it: three figures, or "< 0.0001".
-std::string PValue(double p) {
-    if (p < 0.0001) {
-        return "< 0.0001";
-    }
-    return Fixed(p, p < 0.001 ? 4 : 3);
-}
 
 std::string Cell(const std::string& text) {
     const int pad = std::max(1, ColumnWidth - static_cast<int>(text.size()));

@@ -1,6 +1,6 @@
 #pragma once
 
-// Figures as numbora-check and numbora-stats print them.
+// Figures as the tools print them.
 
 #include <string>
 
