@@ -167,6 +167,23 @@ void TDrawDate::PreviousDay() {
     }
 }
 
+void TDrawDate::NextDay() {
+    if (!IsValid()) {
+        return;
+    }
+    if (Day < DaysInMonth()) {
+        ++Day;
+    } else {
+        Day = 1;
+        if (Month == 12) {
+            Month = 1;
+            ++Year;
+        } else {
+            ++Month;
+        }
+    }
+}
+
 std::string TDrawDate::Format(TDateForm form) const {
     char text[32];
     std::snprintf(text, sizeof text,

@@ -43,6 +43,8 @@ public:
     int DayOfWeek() const;
     // Steps back one day; an invalid date is left as it is.
     void PreviousDay();
+    // Steps on one day; an invalid date is left as it is.
+    void NextDay();
     std::string Format(TDateForm form) const;
 
     bool operator==(const TDrawDate& other) const {

@@ -32,17 +32,6 @@ const TBenchDir& Dir() {
     return dir;
 }
 
-void NextDay(TDrawDate& date) {
-    if (date.Day < date.DaysInMonth()) {
-        ++date.Day;
-    } else if (date.Month < 12) {
-        date.Day = 1;
-        ++date.Month;
-    } else {
-        date = TDrawDate(1, 1, static_cast<int16_t>(date.Year + 1));
-    }
-}
-
 // `count` draws on consecutive days from 1 January 1970, with varied numbers.
 std::vector<std::string> ResultLines(int count) {
     std::mt19937 random(12345);
@@ -60,7 +49,7 @@ std::vector<std::string> ResultLines(int count) {
             line += std::to_string(pool[static_cast<size_t>(n)]);
         }
         lines.push_back(line + "\r\n");
-        NextDay(date);
+        date.NextDay();
     }
     return lines;
 }

@@ -61,6 +61,15 @@ inline std::vector<TEvent> Refused(const std::string& text, const std::string& c
     return {Beep(TIcon::Exclamation), Warning(text, caption)};
 }
 
+// `count` draws on the days from 1 January 1970 on, one a day, all the same numbers.
+inline std::string DailyResults(int count) {
+    std::string content;
+    for (TDrawDate date(1, 1, 1970); count-- > 0; date.NextDay()) {
+        content += date.Format(TDateForm::ShortForm) + ",1,2,3,4,5,6,7\n";
+    }
+    return content;
+}
+
 inline std::vector<TEvent> Concat(std::initializer_list<std::vector<TEvent>> parts) {
     std::vector<TEvent> all;
     for (const std::vector<TEvent>& part : parts) {

@@ -133,7 +133,8 @@ TEST(DrawDate, AgreesWithTheCivilCalendarEveryDay) {
     EXPECT_EQ(date.Format(TDateForm::ShortForm), "31/12/1969");
 }
 
-TEST(DrawDate, PreviousDayCrossesMonthsAndYears) {
+// Each step back from From reaches To, and the step on from To comes back.
+TEST(DrawDate, DayStepsCrossMonthsAndYears) {
     struct TCase {
         const char* From;
         const char* To;
@@ -146,6 +147,9 @@ TEST(DrawDate, PreviousDayCrossesMonthsAndYears) {
         TDrawDate date(c.From);
         date.PreviousDay();
         EXPECT_EQ(date.Format(TDateForm::ShortForm), c.To) << c.From;
+        TDrawDate back(c.To);
+        back.NextDay();
+        EXPECT_EQ(back.Format(TDateForm::ShortForm), c.From) << c.To;
     }
 }
 

@@ -38,24 +38,6 @@ struct TKind {
     std::function<bool(TWindowHandle, TRecordFile&)> DeleteFirst;
 };
 
-// Daily draws from 1 January 1970.
-std::string ResultLines(int count) {
-    std::string content;
-    TDrawDate date(1, 1, 1970);
-    for (int i = 0; i < count; ++i) {
-        content += date.Format(TDateForm::ShortForm) + ",1,2,3,4,5,6,7\n";
-        if (date.Day < date.DaysInMonth()) {
-            ++date.Day;
-        } else if (date.Month < 12) {
-            date.Day = 1;
-            ++date.Month;
-        } else {
-            date = TDrawDate(1, 1, static_cast<int16_t>(date.Year + 1));
-        }
-    }
-    return content;
-}
-
 // Entries in ascending order of their numbers, from 1,2,3,4,5,6 on.
 std::string EntryLines(int count) {
     std::string content;
@@ -78,7 +60,7 @@ std::string EntryLines(int count) {
 
 const TKind Kinds[] = {
     {"Results", "HIST.LOT", "HIST.BAK", "Numbora - Lottery Results",
-     "Unable to write lottery results file HIST.LOT", ResultLines,
+     "Unable to write lottery results file HIST.LOT", DailyResults,
      [](TWindowHandle owner, const std::string& path, bool autoSave) {
          return std::make_unique<TResults>(owner, path.c_str(), autoSave);
      },

@@ -585,25 +585,6 @@ TEST_F(ResultsTest, UntitledIsSavedInTheCurrentDirectoryWithoutOverwriting) {
     }
 }
 
-// Daily draws from 1 January 1970: `count` distinct valid dates.
-std::string DailyResults(int count) {
-    std::string content;
-    TDrawDate date(1, 1, 1970);
-    for (int i = 0; i < count; ++i) {
-        content += date.Format(TDateForm::ShortForm) + ",1,2,3,4,5,6,7\n";
-        // one day on
-        if (date.Day < date.DaysInMonth()) {
-            ++date.Day;
-        } else if (date.Month < 12) {
-            date.Day = 1;
-            ++date.Month;
-        } else {
-            date = TDrawDate(1, 1, static_cast<int16_t>(date.Year + 1));
-        }
-    }
-    return content;
-}
-
 TEST_F(ResultsTest, CollectionStopsAtTheLargestSize) {
     std::string path = Dir.Write("huge.lot", DailyResults(MaxRecords + 2));
     Boxes.Answer(TAnswer::Ok);
