@@ -207,7 +207,8 @@ TEST(CheckCommand, CommandLinesAndFilesThatCannotBeUsed) {
         {{entries, results, "more"}, "numbora-check: unexpected argument more" + tryHelp},
         {{entries, results, "--quick"}, "numbora-check: unknown option --quick" + tryHelp},
         {{entries, results, "--since", "31/2/1995"},
-         "numbora-check: --since: \"31/2/1995\" is not a date (day/month/year or year-month-day)" + tryHelp},
+         "numbora-check: --since: \"31/2/1995\" is not a date (day/month/year or year-month-day)" +
+             tryHelp},
         {{entries, results, "--until"}, "numbora-check: option --until needs a value" + tryHelp},
         {{entries, results, "--prizes", "3=10"},
          "numbora-check: --prizes requires --cost" + tryHelp},
