@@ -4,15 +4,19 @@
 #include "tools/wheel/wheel_bounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace numbora {
 namespace {
 
-// How many numbers fewer than a design a covering is grown from, one number at a time, and the
-// share of the search's work that each search for a covering of T - 1 takes.
-constexpr int MostNumbersGrown = 3;
-constexpr std::uint64_t GrowingShare = 10;
+// How many numbers fewer than a design a covering is grown from; the share of the search's work
+// that each search for a part of a construction may take, and that all of them together may
+// take: the main search has the rest.
+constexpr int MostNumbersGrown = 4;
+constexpr std::uint64_t PartShare = 10;
+constexpr std::uint64_t PartsShare = 2;
 
 using TBlocks = std::vector<TNumberMask>;
 
@@ -23,73 +27,108 @@ std::optional<TBlocks> Smaller(std::optional<TBlocks> a, std::optional<TBlocks> 
     return a;
 }
 
-std::optional<TBlocks> Constructed(int numbers, int size, int matches, std::uint64_t work,
-                                   std::uint64_t seed, int depth);
+// The coverings made for one request, kept so that each is made once however many ways of
+// growing reach it, and the work that the searches for them did.
+struct TMadeCoverings {
+    std::uint64_t Work = 0; // per stream of the whole request
+    std::uint64_t Seed = 0;
+    std::uint64_t Done = 0;
+    std::map<std::array<int, 3>, TBlocks> Searched;                   // numbers, size, matches
+    std::map<std::array<int, 4>, std::optional<TBlocks>> Constructed; // ... and the depth
+};
+
+std::optional<TBlocks> Constructed(int numbers, int size, int matches, int depth,
+                                   TMadeCoverings& made);
+
+// A search for a part of a construction, within its share of the work and what is left of the
+// parts' share. Out of work, its greedy start is what it gives.
+TBlocks SearchPart(TWheelSearchSetting& setting, TMadeCoverings& made) {
+    const std::uint64_t parts = made.Work / PartsShare;
+    setting.WorkPerStream = std::max<std::uint64_t>(
+        1, std::min(made.Work / PartShare, parts - std::min(parts, made.Done)));
+    TWheelSearchResult result = SearchWheel(setting, nullptr);
+    made.Done += result.Work;
+    return std::move(result.Tickets);
+}
 
 // A covering of every set of t of `numbers` in blocks of `size`, the smallest that the
 // constructions and, where they do not reach Schönheim's bound, the search starting from them
 // make. Single numbers need only blocks side by side.
-TBlocks AnyCovering(int numbers, int size, int matches, std::uint64_t work, std::uint64_t seed,
-                    int depth) {
+const TBlocks& AnyCovering(int numbers, int size, int matches, TMadeCoverings& made) {
+    const std::array<int, 3> key{numbers, size, matches};
+    if (const auto found = made.Searched.find(key); found != made.Searched.end()) {
+        return found->second;
+    }
+    TBlocks blocks;
     if (matches == 1) {
-        TBlocks blocks;
         for (int first = 0; first < numbers; first += size) {
             blocks.push_back(LowestBits(size) << std::min(first, numbers - size));
         }
-        return blocks;
+        return made.Searched[key] = std::move(blocks);
     }
     const std::uint64_t bound = SchoenheimBound(numbers, size, matches);
-    std::optional<TBlocks> made = Constructed(numbers, size, matches, work, seed, depth);
-    if (made && made->size() <= bound) {
-        return *made;
+    std::optional<TBlocks> design = Constructed(numbers, size, matches, MostNumbersGrown, made);
+    if (design && design->size() <= bound) {
+        return made.Searched[key] = std::move(*design);
     }
     TWheelSearchSetting setting;
     setting.Numbers = numbers;
     setting.TicketSize = size;
     setting.Guarantee = {matches, matches};
     setting.LowerBound = bound;
-    setting.WorkPerStream = work;
-    setting.Seed = seed;
-    if (made) {
-        setting.Start = std::move(*made);
+    setting.Seed = StreamSeed(made.Seed, numbers * 64 * 64 + size * 64 + matches);
+    if (design) {
+        setting.Start = std::move(*design);
     }
-    return SearchWheel(setting, nullptr).Tickets;
+    return made.Searched[key] = SearchPart(setting, made);
 }
 
-// A covering grown from one on a number fewer: a set of t that holds the last number is the
-// number and t - 1 of the others, so the covering of the others, and blocks of size - 1 of the
-// others that hold each of their sets of t - 1, each with the last number, meet every set.
-// The covering of the others must come from a construction.
-std::optional<TBlocks> Grown(int numbers, int size, int matches, std::uint64_t work,
-                             std::uint64_t seed, int depth) {
-    if (depth == 0 || matches < 2 || numbers - 1 <= size) {
+// A covering grown from one on `added` numbers fewer: a set of t that holds any of the new
+// numbers holds at most t - 1 of the others, so the covering of the others, and blocks of
+// size - added of the others that hold each of their sets of t - 1, each with every new number,
+// meet every set. The covering of the others must come from a construction. Nothing when it
+// cannot be smaller than `smallest` blocks (0: any size), before any search for the blocks
+// with the new numbers.
+std::optional<TBlocks> Grown(int numbers, int size, int matches, int added, int depth,
+                             size_t smallest, TMadeCoverings& made) {
+    const int others = numbers - added;
+    if (added > depth || matches < 2 || size - added < matches || others <= size) {
         return std::nullopt;
     }
-    std::optional<TBlocks> base = Constructed(numbers - 1, size, matches, work, seed, depth - 1);
-    if (!base) {
+    std::optional<TBlocks> base = Constructed(others, size, matches, depth - added, made);
+    if (!base || (smallest != 0 &&
+                  base->size() + SchoenheimBound(others, size - added, matches - 1) >= smallest)) {
         return std::nullopt;
     }
-    const TNumberMask last = TNumberMask{1} << (numbers - 1);
-    for (const TNumberMask block : AnyCovering(numbers - 1, size - 1, matches - 1, work,
-                                               StreamSeed(seed, depth), depth - 1)) {
-        base->push_back(block | last);
+    const TNumberMask newNumbers = LowestBits(added) << others;
+    for (const TNumberMask block : AnyCovering(others, size - added, matches - 1, made)) {
+        base->push_back(block | newNumbers);
     }
     return base;
 }
 
-// The smaller of a design's covering and one grown from a design on fewer numbers.
-std::optional<TBlocks> Constructed(int numbers, int size, int matches, std::uint64_t work,
-                                   std::uint64_t seed, int depth) {
-    return Smaller(KnownCovering(numbers, size, matches),
-                   Grown(numbers, size, matches, work, seed, depth));
+// The smallest of a design's covering and those grown from designs on fewer numbers, the
+// largest steps first: they take the fewest searches.
+std::optional<TBlocks> Constructed(int numbers, int size, int matches, int depth,
+                                   TMadeCoverings& made) {
+    const std::array<int, 4> key{numbers, size, matches, depth};
+    if (const auto found = made.Constructed.find(key); found != made.Constructed.end()) {
+        return found->second;
+    }
+    std::optional<TBlocks> smallest = KnownCovering(numbers, size, matches);
+    for (int added = depth; added >= 1; --added) {
+        smallest = Smaller(std::move(smallest), Grown(numbers, size, matches, added, depth,
+                                                      smallest ? smallest->size() : 0, made));
+    }
+    return made.Constructed[key] = smallest;
 }
 
 // A wheel for T/P with P >= 2T - 1 over two parts of the numbers: a set of P holds T numbers
 // of the second part, or P - T + 1 of the first; so a T/(P - T + 1) wheel of the first part
 // (searched, or a covering when that is T/T) and a design's covering of the second part's sets
 // of T meet every set. The smallest of the designs that leave the first part a wheel of its own.
-std::optional<TBlocks> SplitWheel(int numbers, int size, TGuarantee guarantee, std::uint64_t work,
-                                  std::uint64_t seed) {
+std::optional<TBlocks> SplitWheel(int numbers, int size, TGuarantee guarantee,
+                                  TMadeCoverings& made) {
     const int firstDrawn = guarantee.Drawn - guarantee.Matches + 1;
     if (guarantee.Drawn == guarantee.Matches || firstDrawn < guarantee.Matches) {
         return std::nullopt;
@@ -103,16 +142,15 @@ std::optional<TBlocks> SplitWheel(int numbers, int size, TGuarantee guarantee, s
         }
         TBlocks blocks;
         if (firstDrawn == guarantee.Matches) {
-            blocks = AnyCovering(first, size, guarantee.Matches, work, seed, MostNumbersGrown);
+            blocks = AnyCovering(first, size, guarantee.Matches, made);
         } else {
             TWheelSearchSetting setting;
             setting.Numbers = first;
             setting.TicketSize = size;
             setting.Guarantee = {guarantee.Matches, firstDrawn};
             setting.LowerBound = LottoLowerBound(first, size, guarantee.Matches, firstDrawn);
-            setting.WorkPerStream = work;
-            setting.Seed = seed;
-            blocks = SearchWheel(setting, nullptr).Tickets;
+            setting.Seed = made.Seed;
+            blocks = SearchPart(setting, made);
         }
         for (const TNumberMask block : *covering) {
             blocks.push_back(block << first);
@@ -163,16 +201,16 @@ std::optional<TWheelSearchSetting> WheelSearchSettingOf(const TWheelRequest& req
     setting.WorkPerStream = static_cast<std::uint64_t>(
         request.Seconds * WorkPerSecondFor(Binomial(request.Numbers, request.Guarantee.Drawn)));
     setting.Seed = request.Seed;
-    const std::uint64_t share = setting.WorkPerStream / GrowingShare;
+    TMadeCoverings made{setting.WorkPerStream, request.Seed, 0, {}, {}};
     std::optional<TBlocks> design =
         request.Guarantee.Matches == request.Guarantee.Drawn
-            ? Constructed(request.Numbers, request.TicketSize, request.Guarantee.Matches, share,
-                          request.Seed, MostNumbersGrown)
-            : SplitWheel(request.Numbers, request.TicketSize, request.Guarantee, share,
-                         request.Seed);
+            ? Constructed(request.Numbers, request.TicketSize, request.Guarantee.Matches,
+                          MostNumbersGrown, made)
+            : SplitWheel(request.Numbers, request.TicketSize, request.Guarantee, made);
     if (design) {
         setting.Start = std::move(*design);
     }
+    setting.WorkPerStream -= std::min(made.Done, setting.WorkPerStream - 1);
     return setting;
 }
 

@@ -18,7 +18,7 @@ namespace numbora {
 // The search's work per stream and second of --seconds: what one stream of a Release build
 // does in a second on the machine its benchmark ran on, so that --seconds S takes about S
 // seconds there. It is work, not time, so that a seed gives the same wheel on any machine.
-inline constexpr double WorkPerSecond = 1.25e8;
+inline constexpr double WorkPerSecond = 2.2e8;
 
 struct TWheelBounds {
     // T/T: the table's covering C(v, k, T); P > T: the table's T/T covering, a ceiling.
@@ -41,9 +41,10 @@ struct TWheelRequest {
 
 // The search for the request, or nothing when there is none to make: a guarantee of as many
 // matches as a ticket holds takes every ticket (AllTickets). For T/T its first stream starts
-// from a design's covering, or from one grown a number at a time from a design on fewer
-// numbers when that is smaller: the searches for the coverings of T - 1 that this takes, a
-// tenth of the work each, run here.
+// from a design's covering, or from one grown from a design on fewer numbers, one or a few
+// numbers at a time, when that is smaller; for T/P from a wheel over two parts. The searches
+// for the parts that this takes run here, a tenth of the work each and half of it in all, and
+// the main search has what they leave.
 std::optional<TWheelSearchSetting> WheelSearchSettingOf(const TWheelRequest& request,
                                                         const TWheelBounds& bounds);
 

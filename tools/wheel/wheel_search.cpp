@@ -60,6 +60,7 @@ public:
     const std::vector<TNumberMask>& GetBest() const { return Best; }
     bool IsProven() const { return Proven; }
     std::uint64_t GetBestUnmet() const { return BestUnmet; }
+    std::uint64_t GetWork() const { return State.GetWork(); }
 
 private:
     void Greedy();
@@ -391,7 +392,11 @@ TWheelSearchResult SearchWheel(const TWheelSearchSetting& setting, TWheelSearchP
             best = stream.get();
         }
     }
-    return {best->GetBest(), best->GetBestUnmet()};
+    std::uint64_t work = 0;
+    for (const std::unique_ptr<TStream>& stream : streams) {
+        work = std::max(work, stream->GetWork());
+    }
+    return {best->GetBest(), best->GetBestUnmet(), work};
 }
 
 } // namespace numbora

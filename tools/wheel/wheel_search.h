@@ -40,6 +40,7 @@ struct TWheelSearchSetting {
 struct TWheelSearchResult {
     std::vector<TNumberMask> Tickets;
     std::uint64_t Unmet = 0; // sets of P that no ticket meets; 0 unless MostTickets fell short
+    std::uint64_t Work = 0;  // the most that one stream did
 };
 
 // What the streams have come to, updated as they run, for a progress line.

@@ -168,13 +168,19 @@ TEST(WheelSearch, ProgressTellsTheSizeTheSetsUnmetAndTheTimeLeft) {
 TEST(WheelMaker, StartsFromTheConstructions) {
     // Grown a number at a time from the designs: C(23,6,3) <= 77 + C(22,5,2) = 77 + 27 from
     // S(3,6,22) and S(2,5,21) with a number; C(27,6,3) <= 130 + 37 from S(3,6,26) and
-    // S(2,5,25); C(13,6,5) <= 132 + C(12,5,4) from S(5,6,12). For 3/6 over 40 numbers, a 3/4
-    // wheel of 18 of them and S(3,6,22) on the others.
+    // S(2,5,25); C(13,6,5) <= 132 + C(12,5,4) from S(5,6,12). Two numbers at once:
+    // C(28,6,3) <= 130 + C(26,4,2), where C(26,4,2) >= 59, below the 167 + 38 or more of
+    // growing 27's a number. For 3/6 over 40 numbers, a 3/4 wheel of 18 of them and S(3,6,22)
+    // on the others.
     const struct {
         int Numbers;
         TGuarantee Guarantee;
         size_t Most;
-    } cases[] = {{23, {3, 3}, 104}, {27, {3, 3}, 167}, {13, {5, 5}, 260}, {40, {3, 6}, 77 + 40}};
+    } cases[] = {{23, {3, 3}, 104},
+                 {27, {3, 3}, 167},
+                 {28, {3, 3}, 167 + 37},
+                 {13, {5, 5}, 260},
+                 {40, {3, 6}, 77 + 40}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Numbers) + " numbers " + c.Guarantee.Text());
         const std::optional<TWheelSearchSetting> setting = WheelSearchSettingOf(
