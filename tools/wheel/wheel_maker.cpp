@@ -33,7 +33,7 @@ struct TMadeCoverings {
     std::uint64_t Work = 0; // per stream of the whole request
     std::uint64_t Seed = 0;
     std::uint64_t Done = 0;
-    std::map<std::array<int, 3>, TBlocks> Searched;                   // numbers, size, matches
+    std::map<std::array<int, 3>, TBlocks> Coverings;                  // numbers, size, matches
     std::map<std::array<int, 4>, std::optional<TBlocks>> Constructed; // ... and the depth
 };
 
@@ -56,7 +56,7 @@ TBlocks SearchPart(TWheelSearchSetting& setting, TMadeCoverings& made) {
 // make. Single numbers need only blocks side by side.
 const TBlocks& AnyCovering(int numbers, int size, int matches, TMadeCoverings& made) {
     const std::array<int, 3> key{numbers, size, matches};
-    if (const auto found = made.Searched.find(key); found != made.Searched.end()) {
+    if (const auto found = made.Coverings.find(key); found != made.Coverings.end()) {
         return found->second;
     }
     TBlocks blocks;
@@ -64,12 +64,12 @@ const TBlocks& AnyCovering(int numbers, int size, int matches, TMadeCoverings& m
         for (int first = 0; first < numbers; first += size) {
             blocks.push_back(LowestBits(size) << std::min(first, numbers - size));
         }
-        return made.Searched[key] = std::move(blocks);
+        return made.Coverings[key] = std::move(blocks);
     }
     const std::uint64_t bound = SchoenheimBound(numbers, size, matches);
     std::optional<TBlocks> design = Constructed(numbers, size, matches, MostNumbersGrown, made);
     if (design && design->size() <= bound) {
-        return made.Searched[key] = std::move(*design);
+        return made.Coverings[key] = std::move(*design);
     }
     TWheelSearchSetting setting;
     setting.Numbers = numbers;
@@ -80,7 +80,7 @@ const TBlocks& AnyCovering(int numbers, int size, int matches, TMadeCoverings& m
     if (design) {
         setting.Start = std::move(*design);
     }
-    return made.Searched[key] = SearchPart(setting, made);
+    return made.Coverings[key] = SearchPart(setting, made);
 }
 
 // A covering grown from one on `added` numbers fewer: a set of t that holds any of the new

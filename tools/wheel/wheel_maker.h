@@ -18,7 +18,7 @@ namespace numbora {
 // The search's work per stream and second of --seconds: what one stream of a Release build
 // does in a second on the machine its benchmark ran on, so that --seconds S takes about S
 // seconds there. It is work, not time, so that a seed gives the same wheel on any machine.
-inline constexpr double WorkPerSecond = 2.2e8;
+inline constexpr double WorkPerSecond = 2.0e8;
 
 struct TWheelBounds {
     // T/T: the table's covering C(v, k, T); P > T: the table's T/T covering, a ceiling.

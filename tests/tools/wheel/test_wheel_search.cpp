@@ -189,6 +189,17 @@ TEST(WheelMaker, StartsFromTheConstructions) {
         ASSERT_FALSE(setting->Start.empty());
         EXPECT_LE(setting->Start.size(), c.Most);
         EXPECT_TRUE(ProveGuarantee(c.Numbers, setting->Start, c.Guarantee).Proven);
+        // The searches for the parts take at most half of the work, and the main search the
+        // rest (coverings whose counts of sets fit in the caches, at the full rate).
+        if (c.Guarantee.Matches == c.Guarantee.Drawn) {
+            const auto work = static_cast<std::uint64_t>(0.02 * WorkPerSecond);
+            EXPECT_GE(setting->WorkPerStream, work / 2);
+            EXPECT_LE(setting->WorkPerStream, work);
+            // C(26,4,2) has no design here: it is searched, and its work comes off.
+            if (c.Numbers == 28) {
+                EXPECT_LT(setting->WorkPerStream, work);
+            }
+        }
     }
     // As many matches as a ticket holds: every ticket, nothing to search.
     EXPECT_FALSE(WheelSearchSettingOf({9, 6, {6, 6}, 0, 1, 1}, {}).has_value());
