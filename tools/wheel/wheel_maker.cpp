@@ -117,8 +117,9 @@ std::optional<TBlocks> Constructed(int numbers, int size, int matches, int depth
     }
     std::optional<TBlocks> smallest = KnownCovering(numbers, size, matches);
     for (int added = depth; added >= 1; --added) {
-        smallest = Smaller(std::move(smallest), Grown(numbers, size, matches, added, depth,
-                                                      smallest ? smallest->size() : 0, made));
+        const size_t fewest = smallest ? smallest->size() : 0;
+        smallest =
+            Smaller(std::move(smallest), Grown(numbers, size, matches, added, depth, fewest, made));
     }
     return made.Constructed[key] = smallest;
 }
