@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 #include <tuple>
@@ -172,6 +173,28 @@ TTicketFacts TicketFactsOf(const std::vector<int>& numbers, std::vector<TEntryNu
     return facts;
 }
 
+// The search's setting, with the designs and the searches for their parts that it takes (up to
+// half of the work); on a terminal a line says that they are being made.
+std::optional<TWheelSearchSetting> MakeSearchSetting(const TWheelRequest& request,
+                                                     const TWheelBounds& bounds, bool terminal,
+                                                     std::ostream& err) {
+    std::optional<TWheelSearchSetting> setting;
+    std::atomic<bool> finished{false};
+    std::thread making([&] {
+        setting = WheelSearchSettingOf(request, bounds);
+        finished = true;
+    });
+    if (terminal) {
+        TProgressLine line(err, terminal, std::string(Program) + ": the search");
+        while (!finished) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            line.Show(0, "building from the known designs");
+        }
+    }
+    making.join();
+    return setting;
+}
+
 TWheelSearchResult RunSearch(const TWheelSearchSetting& setting, bool terminal, std::ostream& err) {
     TWheelSearchProgress progress;
     TWheelSearchResult result;
@@ -317,8 +340,9 @@ int MakeWheel(const TWheelOrder& order, std::ostream& out, std::ostream& err,
                                " tickets at least; a wheel has at most " +
                                std::to_string(MostWheelTickets));
     }
-    const std::optional<TWheelSearchSetting> setting = WheelSearchSettingOf(
-        {v, TicketSize, guarantee, order.MostTickets, order.Seconds, order.Seed}, bounds);
+    const std::optional<TWheelSearchSetting> setting =
+        MakeSearchSetting({v, TicketSize, guarantee, order.MostTickets, order.Seconds, order.Seed},
+                          bounds, environment.Progress, err);
     const std::vector<TNumberMask> masks =
         setting ? RunSearch(*setting, environment.Progress, err).Tickets
                 : AllTickets(v, TicketSize, order.MostTickets);
