@@ -173,34 +173,13 @@ TTicketFacts TicketFactsOf(const std::vector<int>& numbers, std::vector<TEntryNu
     return facts;
 }
 
-// The search's setting, with the designs and the searches for their parts that it takes (up to
-// half of the work); on a terminal a line says that they are being made.
-std::optional<TWheelSearchSetting> MakeSearchSetting(const TWheelRequest& request,
-                                                     const TWheelBounds& bounds, bool terminal,
-                                                     std::ostream& err) {
-    std::optional<TWheelSearchSetting> setting;
+// Runs `work` in a thread; on a terminal, meanwhile, shows the search's progress line as
+// `show(line, elapsed seconds)` draws it four times a second.
+template <typename TWork, typename TShow>
+void RunWithProgressLine(bool terminal, std::ostream& err, TWork&& work, TShow&& show) {
     std::atomic<bool> finished{false};
-    std::thread making([&] {
-        setting = WheelSearchSettingOf(request, bounds);
-        finished = true;
-    });
-    if (terminal) {
-        TProgressLine line(err, terminal, std::string(Program) + ": the search");
-        while (!finished) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            line.Show(0, "building from the known designs");
-        }
-    }
-    making.join();
-    return setting;
-}
-
-TWheelSearchResult RunSearch(const TWheelSearchSetting& setting, bool terminal, std::ostream& err) {
-    TWheelSearchProgress progress;
-    TWheelSearchResult result;
-    std::atomic<bool> finished{false};
-    std::thread search([&] {
-        result = SearchWheel(setting, &progress);
+    std::thread worker([&] {
+        work();
         finished = true;
     });
     if (terminal) {
@@ -208,14 +187,35 @@ TWheelSearchResult RunSearch(const TWheelSearchSetting& setting, bool terminal, 
         const auto start = std::chrono::steady_clock::now();
         while (!finished) {
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            const double elapsed =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            show(line,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    worker.join();
+}
+
+// The search's setting, with the designs and the searches for their parts that it takes (up to
+// half of the work); on a terminal a line says that they are being made.
+std::optional<TWheelSearchSetting> MakeSearchSetting(const TWheelRequest& request,
+                                                     const TWheelBounds& bounds, bool terminal,
+                                                     std::ostream& err) {
+    std::optional<TWheelSearchSetting> setting;
+    RunWithProgressLine(
+        terminal, err, [&] { setting = WheelSearchSettingOf(request, bounds); },
+        [](TProgressLine& line, double) { line.Show(0, "building from the known designs"); });
+    return setting;
+}
+
+TWheelSearchResult RunSearch(const TWheelSearchSetting& setting, bool terminal, std::ostream& err) {
+    TWheelSearchProgress progress;
+    TWheelSearchResult result;
+    RunWithProgressLine(
+        terminal, err, [&] { result = SearchWheel(setting, &progress); },
+        [&](TProgressLine& line, double elapsed) {
             const TSearchProgressText text =
                 SearchProgressText(progress, setting.WorkPerStream, elapsed);
             line.Show(text.Done, text.Detail);
-        }
-    }
-    search.join();
+        });
     return result;
 }
 
